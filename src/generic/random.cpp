@@ -10,6 +10,8 @@ namespace vellamore {
 namespace {
 
 uint32_t random_seed = 1;
+RandomHook random_hook = nullptr;
+void* random_hook_context = nullptr;
 
 constexpr uint32_t RANDOM_MULTIPLIER = 1103515245u;
 constexpr uint32_t RANDOM_INCREMENT = 12345u;
@@ -37,13 +39,20 @@ void set_random_seed(uint32_t seed) { random_seed = seed; }
 
 uint32_t random_state() { return random_seed; }
 
+void set_random_hook(RandomHook hook, void* context) {
+    random_hook = hook;
+    random_hook_context = context;
+}
+
 int random_raw() {
+    if (random_hook != nullptr) return random_hook(0x8000u, random_hook_context);
     random_seed = random_seed * RANDOM_MULTIPLIER + RANDOM_INCREMENT;
     return static_cast<int>((random_seed >> 16) & 0x7FFFu);
 }
 
 int random_below(uint32_t n) {
     if (n == 0) return 0;
+    if (random_hook != nullptr) return random_hook(n, random_hook_context);
     uint32_t r = static_cast<uint32_t>(random_raw());
     return static_cast<int>((n * r) >> 15);
 }

@@ -25,4 +25,10 @@ int random_raw();
 // number. n = 0 gives 0 and draws nothing.
 int random_below(uint32_t n);
 
+// Tests only: while a hook is set, every draw goes to it instead of the generator. It gets the
+// n of each random_below call (32768 for a raw draw) and returns the result to give, 0..n-1, so a
+// test can script the draws and check the order in which they are asked for. Null removes it.
+using RandomHook = int (*)(uint32_t n, void* context);
+void set_random_hook(RandomHook hook, void* context);
+
 } // namespace vellamore

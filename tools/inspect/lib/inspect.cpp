@@ -1,16 +1,49 @@
 #include "inspect.h"
 
 #include <array>
+#include <iostream>
 #include <ostream>
+#include <string>
+#include <vector>
+
+#include "inspect_files.h"
 
 namespace vellamore {
 
 namespace {
 
-constexpr std::array<InspectCommand, 1> commands = {{
+using MainStyleCommand = int (*)(int argc, char** argv);
+
+// Runs a subcommand written like a program's main (argv[0] its name), which prints on the
+// standard streams itself.
+int run_main_style(MainStyleCommand command, std::string_view name, InspectArgs args) {
+    std::vector<std::string> words;
+    words.emplace_back(name);
+    for (std::string_view arg : args) words.emplace_back(arg);
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int code = command(static_cast<int>(words.size()), argv.data());
+    std::cout.flush();
+    return code;
+}
+
+int inspect_universe(InspectArgs args, std::ostream&, std::ostream&) {
+    return run_main_style(inspect_universe_command, "universe", args);
+}
+
+int inspect_team(InspectArgs args, std::ostream&, std::ostream&) {
+    return run_main_style(inspect_team_command, "team", args);
+}
+
+constexpr std::array<InspectCommand, 3> commands = {{
     {"random", "--seed S --count N [--below M]",
      "N draws of the generator seeded with S (raw 15-bit values, or random_below(M))",
      inspect_random},
+    {"universe", "PATH", "a universe's majors file: names, leagues, teams, schedule, days",
+     inspect_universe},
+    {"team", "PATH", "a team file: names, code, stadium, the 40 players, staff, batting orders",
+     inspect_team},
 }};
 
 void write_usage(std::ostream& stream) {

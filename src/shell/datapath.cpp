@@ -1,0 +1,21 @@
+// The data prefix, set from the command line at start-up.
+#include "shell/datapath.h"
+
+namespace vellamore {
+
+namespace {
+std::string data_prefix;
+}
+
+const std::string& data_path() {
+    return data_prefix;
+}
+
+void set_data_path(std::string_view path) {
+    data_prefix = std::string(path);
+    if (!data_prefix.empty() && data_prefix.back() != '\\' && data_prefix.back() != '/') {
+        data_prefix += '\\';
+    }
+}
+
+} // namespace vellamore
