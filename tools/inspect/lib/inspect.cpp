@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "inspect_check.h"
 #include "inspect_files.h"
 
 namespace vellamore {
@@ -36,7 +37,11 @@ int inspect_team(InspectArgs args, std::ostream&, std::ostream&) {
     return run_main_style(inspect_team_command, "team", args);
 }
 
-constexpr std::array<InspectCommand, 3> commands = {{
+int inspect_check(InspectArgs args, std::ostream&, std::ostream&) {
+    return run_main_style(inspect_check_command, "check", args);
+}
+
+constexpr std::array<InspectCommand, 4> commands = {{
     {"random", "--seed S --count N [--below M]",
      "N draws of the generator seeded with S (raw 15-bit values, or random_below(M))",
      inspect_random},
@@ -44,6 +49,9 @@ constexpr std::array<InspectCommand, 3> commands = {{
      inspect_universe},
     {"team", "PATH", "a team file: names, code, stadium, the 40 players, staff, batting orders",
      inspect_team},
+    {"check", "--work DIR",
+     "loads the universe of DIR/system.35 with its teams and lists invariant violations",
+     inspect_check},
 }};
 
 void write_usage(std::ostream& stream) {

@@ -1,0 +1,89 @@
+// The kit as a whole: both trees in order, and the command line.
+#include <charconv>
+#include <ostream>
+#include <string>
+
+#include "datakit.h"
+
+namespace vellamore {
+
+bool make_installation(const KitOptions& options, std::ostream& err) {
+    if (!make_directories(options.work_dir) || !make_directories(options.data_dir)) {
+        err << "vellamore-data: cannot create the directories\n";
+        return false;
+    }
+    struct Step {
+        const char* what;
+        bool (*run)(const KitOptions&);
+    };
+    // The name lists come first: the universe's players draw their names from them.
+    static constexpr Step steps[] = {
+        {"the name lists",
+         [](const KitOptions& o) { return write_name_lists(o.data_dir, o.seed); }},
+        {"the stadium configurations",
+         [](const KitOptions& o) { return write_stadium_configs(o.data_dir); }},
+        {"records.set",
+         [](const KitOptions& o) { return write_record_template(o.work_dir, o.seed); }},
+        {"stats35\\hhstats.dat",
+         [](const KitOptions& o) { return write_head_to_head_file(o.work_dir); }},
+        {"system.35",
+         [](const KitOptions& o) {
+             return write_system_record(o.work_dir, KIT_UNIVERSE_DIRECTORY);
+         }},
+        {"the universe", [](const KitOptions& o) { return write_universe(o); }},
+    };
+    for (const Step& step : steps)
+        if (!step.run(options)) {
+            err << "vellamore-data: could not write " << step.what << '\n';
+            return false;
+        }
+    return true;
+}
+
+namespace {
+
+void write_usage(std::ostream& stream) {
+    stream << "usage: vellamore-data --work DIR --data DIR [--seed N]\n";
+}
+
+bool parse_seed(std::string_view text, std::uint32_t& seed) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    KitOptions options;
+    bool have_work = false, have_data = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view option = args[i];
+        if (option == "--help" || option == "-h") {
+            write_usage(out);
+            return 0;
+        }
+        if (i + 1 >= args.size() ||
+            (option != "--work" && option != "--data" && option != "--seed")) {
+            write_usage(err);
+            return 2;
+        }
+        std::string_view value = args[++i];
+        if (option == "--work") {
+            options.work_dir = std::string(value);
+            have_work = !value.empty();
+        } else if (option == "--data") {
+            options.data_dir = std::string(value);
+            have_data = !value.empty();
+        } else if (!parse_seed(value, options.seed)) {
+            err << "vellamore-data: --seed needs a whole number, not '" << value << "'\n";
+            return 2;
+        }
+    }
+    if (!have_work || !have_data) {
+        write_usage(err);
+        return 2;
+    }
+    return make_installation(options, err) ? 0 : 1;
+}
+
+} // namespace vellamore
