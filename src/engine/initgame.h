@@ -11,9 +11,13 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/playlog.h"
+#include "model/player.h"
+#include "model/team.h"
 
 namespace vellamore {
 
@@ -260,6 +264,98 @@ inline int entry_sequence(std::uint8_t entry_byte) {
 // The game being set up or played; allocated for one game and freed when it is booked or
 // handed to the play program.
 extern GameRecord* game_record;
+
+struct LeagueRecord;
+
+// The leagues of the two teams of the game (set_game_leagues); the All-Star codes 253 and 254
+// carry the second league's bit and so name the second league.
+extern LeagueRecord* home_league;
+extern LeagueRecord* visiting_league;
+
+// ---- the record ----
+
+// A zeroed record in game_record (any record held before is freed first).
+void allocate_game_record();
+// Frees the record when one is allocated; game_record becomes null.
+void free_game_record();
+
+// A record read from a file ("game.35", a saved game, an archive) names players only by slot;
+// 1 when every slot it holds is 0..39 (or 255 where "none" is allowed) and the play log's
+// count of kept half-innings is at most 18, else 0 with the first fault described in
+// *problem (when given). A record that fails must not be booked or shown.
+int validate_game_record(const GameRecord& game, std::string* problem = nullptr);
+
+// ---- the start of a game ----
+//
+// Both run on game_record, home_team and visiting_team after the caller has set the game's
+// kind, the two team codes, the night flag, the team pointers and the leagues, in this order.
+
+// Day, park (with its weather), the option bytes copied from the system record and the
+// designated-hitter rule.
+void init_game_options();
+// File names, the schedule league, the empty live state, pre-game injuries (or the healing of
+// an exhibition), each side's pitching staff and starter, then both lineups.
+void init_game_record();
+
+// Stem of the park used when the home team names no park that can be a file name.
+inline constexpr const char* DEFAULT_PARK_KEY = "FENWAY";
+// A park key taken from a team file may become the path "sdms35\<key>.cfg" only when it is
+// 1 to 8 characters of A-Z, a-z, 0-9 and '_'.
+bool valid_park_key(std::string_view key);
+
+// Availability of a player record (its injury byte: 0 healthy, 1..128 days out, above 128
+// resting or playing hurt).
+bool player_healthy(const PlayerRecord& player); // injury 0 or at least 129
+bool player_usable(const PlayerRecord& player);  // a player, injury 0 or at least 128
+bool player_fresh(const PlayerRecord& player);   // a player, injury 0
+// Whether a player with own counts may play in the month of the game: always, unless the game
+// is a regular-season game, the universe plays from own counts (its rating option is set) and
+// the player has own counts; then his month bits must cover the game's month.
+bool player_month_eligible(const PlayerRecord& player);
+
+// The side's starters, relief lists and closer for this game, from the team's staff.
+void init_game_staff(TeamRecord& team, int side);
+// The starter by the team's rotation pointer (which it advances past him); 255 when the
+// side's lists hold no pitcher at all.
+std::uint8_t pick_game_starter(TeamRecord& team, int side);
+// The starter becomes the side's current pitcher. A side whose lists hold nobody gets an
+// emergency pitcher from its roster, so the game always has a real current pitcher.
+void start_game_pitcher(LeagueRecord* league, TeamRecord& team, int side);
+// Lineup, positions and bench against the opposing starter's hand, with substitutes for
+// injured or ineligible starters; every place ends up holding a player slot.
+void init_game_lineup(TeamRecord& team, int side);
+
+// Pre-game overuse injuries of a regular-season or post-season game: position players while
+// more than 12 are healthy, pitchers while more than 8 are available.
+void draw_pregame_injuries(int side, TeamRecord& team);
+void draw_pregame_injury(TeamRecord& team, int slot);
+int count_healthy_fielders(const TeamRecord& team);
+int count_available_pitchers(const TeamRecord& team);
+// Every injury byte of all five blocks of both game teams becomes 0.
+void heal_game_teams();
+
+// Records a player's entry into the game: his batting place and the sequence in it in the
+// entry byte, his position at entry. Nothing when he has entered already. Place 255 stands for
+// the last place whose position is the given one (9, not batting, when none); position 255 for
+// the position of the place; pinch 1 enters him as a pinch hitter or runner (position 10).
+void mark_player_entered(int side, int slot, int place, int position, int pinch);
+// The best bench player of the side for the position who has not appeared and is not hurt, or
+// 255. Position 0 only tells whether a reliever is available (1) or not (255).
+int best_substitute(int position, const TeamRecord& team, int side);
+// The same score over a list of slots (255 entries skipped); nothing about appearances.
+int best_substitute_from_list(const std::uint8_t* list, int length, int position,
+                              const TeamRecord& team);
+
+// ---- shared by the game launchers ----
+
+// home_league and visiting_league from the game's two team codes.
+void set_game_leagues();
+// Clears the appearance and entry bytes of both sides, then enters the nine batters of each
+// batting order and each current pitcher, as just before a game is handed to the play program.
+void enter_starting_players();
+// Exhibition and All-Star games only: the block-0 injury bytes and the rotation pointer of both
+// teams become 0.
+void reset_exhibition_injuries();
 
 // ---- layout checks ----
 static_assert(std::is_trivially_copyable_v<GameRecord>);

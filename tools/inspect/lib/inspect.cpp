@@ -8,6 +8,7 @@
 
 #include "inspect_check.h"
 #include "inspect_files.h"
+#include "inspect_game.h"
 
 namespace vellamore {
 
@@ -41,7 +42,11 @@ int inspect_check(InspectArgs args, std::ostream&, std::ostream&) {
     return run_main_style(inspect_check_command, "check", args);
 }
 
-constexpr std::array<InspectCommand, 4> commands = {{
+int inspect_game(InspectArgs args, std::ostream&, std::ostream&) {
+    return run_main_style(inspect_game_setup_command, "game-setup", args);
+}
+
+constexpr std::array<InspectCommand, 5> commands = {{
     {"random", "--seed S --count N [--below M]",
      "N draws of the generator seeded with S (raw 15-bit values, or random_below(M))",
      inspect_random},
@@ -52,6 +57,10 @@ constexpr std::array<InspectCommand, 4> commands = {{
     {"check", "--work DIR",
      "loads the universe of DIR/system.35 with its teams and lists invariant violations",
      inspect_check},
+    {"game-setup",
+     "--work DIR --home N --visitor M --seed S [--data DIR] [--kind K] [--night] [--write]",
+     "sets up one game between two cache slots and prints starters, lineups, benches, weather",
+     inspect_game},
 }};
 
 void write_usage(std::ostream& stream) {
