@@ -99,11 +99,11 @@ void build_universe_record(UniverseRecord& universe);
 // generated players in all five blocks, reserve list, pitching staff, lineups and scouting
 // emphasis. The universe must be current (set_current_universe) and the name lists open.
 void build_team(TeamRecord& team, const UniverseRecord& universe, int league, int index);
-// Recomputes both leagues' norms from the generated teams' playing records (one pointer per
-// team of the league, by team index; null where no team).
+// Recomputes both leagues' norms from the generated teams' playing records with the engine's
+// league-norm builder (one pointer per team of the league, by team index; null where no team).
 void store_kit_league_norms(UniverseRecord& universe,
-                            const std::vector<const TeamRecord*>& first_league_teams,
-                            const std::vector<const TeamRecord*>& second_league_teams);
+                            const std::vector<TeamRecord*>& first_league_teams,
+                            const std::vector<TeamRecord*>& second_league_teams);
 // Writes the whole universe: "teams35\<dir>\" in the working tree and a copy under
 // "vell35\teams35\<dir>\" in the data tree. The name lists must already be in the data tree.
 bool write_universe(const KitOptions& options);

@@ -9,6 +9,7 @@
 
 #include "datakit.h"
 #include "engine/manager.h"
+#include "engine/outcome.h"
 #include "generic/random.h"
 #include "kitcommon.h"
 #include "kitteams.h"
@@ -66,12 +67,6 @@ namespace {
 constexpr std::uint16_t BASE_RATES[2][2][6] = {
     {{1663, 410, 56, 199, 916, 1756}, {1646, 484, 50, 283, 939, 1622}},
     {{1710, 455, 69, 243, 1023, 1450}, {1608, 467, 43, 302, 824, 1763}}};
-
-// The league-norm factors per 1000 of a universe outside the general-manager mode with the
-// rating option 0 or 1 [pitcher throws][batter side][outcome 0..5].
-constexpr int PLAIN_NORM_FACTORS[2][2][6] = {
-    {{935, 945, 1000, 950, 960, 860}, {930, 950, 1040, 1010, 1025, 860}},
-    {{970, 970, 1020, 1055, 995, 910}, {970, 995, 1010, 1040, 995, 915}}};
 
 constexpr int NORM_ENTRY_DEEP_FLY = 6;
 constexpr int NORM_ENTRY_SCALE = 7;
@@ -224,60 +219,6 @@ const KitTeam* find_kit_team(int league, int index, int* order) {
     return nullptr;
 }
 
-// ---- league norms ----
-
-struct NormTotals {
-    // [pitcher throws][batter side]: singles, doubles, triples, home runs, walks, strikeouts,
-    // plate appearances.
-    std::int64_t counts[2][2][7] = {};
-};
-
-void add_team_to_norm_totals(NormTotals& totals, const TeamRecord& team) {
-    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
-        const PlayerRecord& p = team.players[PLAYER_BLOCK_PLAYING][slot];
-        if (!player_present(p) || player_is_placeholder(p)) continue;
-        if (player_is_pitcher(p)) {
-            int throws = player_throws(p);
-            for (int side = 0; side < 2; ++side) {
-                std::int64_t* c = totals.counts[throws][side];
-                c[0] += pit_singles(p, side);
-                c[1] += pit_doubles(p, side);
-                c[2] += pit_triples(p, side);
-                c[3] += pit_home_runs(p, side);
-                c[4] += pit_walks(p, side);
-                c[5] += pit_strikeouts(p, side);
-                c[6] += pit_batters_faced(p, side);
-            }
-        }
-        for (int hand = 0; hand < 2; ++hand) {
-            int side = batting_side_against(p, static_cast<std::uint8_t>(hand));
-            std::int64_t* c = totals.counts[hand][side];
-            c[0] += bat_singles(p, hand);
-            c[1] += bat_doubles(p, hand);
-            c[2] += bat_triples(p, hand);
-            c[3] += bat_home_runs(p, hand);
-            c[4] += bat_walks(p, hand);
-            c[5] += bat_strikeouts(p, hand);
-            c[6] += bat_at_bats(p, hand) + bat_walks(p, hand);
-        }
-    }
-}
-
-void store_norm_totals(LeagueRecord& league, const NormTotals& totals) {
-    for (int ph = 0; ph < 2; ++ph)
-        for (int bh = 0; bh < 2; ++bh) {
-            const std::int64_t* c = totals.counts[ph][bh];
-            std::int64_t pa = c[6];
-            for (int k = 0; k < 6; ++k) {
-                std::int64_t factor = PLAIN_NORM_FACTORS[ph][bh][k];
-                std::int64_t q = pa > 0 ? (factor * 10000 + pa / 2) / pa : factor * 10000;
-                league.norms[ph][bh][k] = static_cast<std::uint16_t>((c[k] * q + 500) / 1000);
-            }
-            league.norms[ph][bh][NORM_ENTRY_DEEP_FLY] = league.norms[ph][bh][3];
-            league.norms[ph][bh][NORM_ENTRY_SCALE] = NORM_SCALE;
-        }
-}
-
 // Restores the data prefix and the current universe whatever way the build ends.
 struct KitGlobalsGuard {
     std::string data_path_before = data_path();
@@ -336,14 +277,14 @@ void build_team(TeamRecord& team, const UniverseRecord& universe, int league, in
 }
 
 void store_kit_league_norms(UniverseRecord& universe,
-                            const std::vector<const TeamRecord*>& first_league_teams,
-                            const std::vector<const TeamRecord*>& second_league_teams) {
-    const std::vector<const TeamRecord*>* leagues[2] = {&first_league_teams, &second_league_teams};
+                            const std::vector<TeamRecord*>& first_league_teams,
+                            const std::vector<TeamRecord*>& second_league_teams) {
+    const std::vector<TeamRecord*>* leagues[2] = {&first_league_teams, &second_league_teams};
     for (int l = 0; l < 2; ++l) {
-        NormTotals totals;
-        for (const TeamRecord* team : *leagues[l])
-            if (team != nullptr) add_team_to_norm_totals(totals, *team);
-        store_norm_totals(universe.leagues[l], totals);
+        clear_league_totals();
+        for (TeamRecord* team : *leagues[l])
+            if (team != nullptr) add_team_to_league_totals(*team);
+        store_league_norms(universe.leagues[l]);
     }
 }
 
@@ -359,9 +300,8 @@ bool write_universe(const KitOptions& options) {
         return false;
 
     std::vector<std::unique_ptr<TeamRecord>> teams;
-    std::vector<const TeamRecord*> by_league[2] = {
-        std::vector<const TeamRecord*>(LEAGUE_TEAMS, nullptr),
-        std::vector<const TeamRecord*>(LEAGUE_TEAMS, nullptr)};
+    std::vector<TeamRecord*> by_league[2] = {std::vector<TeamRecord*>(LEAGUE_TEAMS, nullptr),
+                                             std::vector<TeamRecord*>(LEAGUE_TEAMS, nullptr)};
     for (const KitTeam& kit : kit_teams) {
         teams.push_back(std::make_unique<TeamRecord>());
         build_team(*teams.back(), *universe, kit.league, kit.index);
