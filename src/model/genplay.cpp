@@ -94,6 +94,9 @@ int rating_draw(int a) {
     return r;
 }
 
+// The middle of the 1..12 rating scale: a rating of 7 changes nothing.
+constexpr int NEUTRAL_RATING = 7;
+
 std::uint8_t nibbles(int low, int high) {
     return static_cast<std::uint8_t>((low & 0x0f) | ((high & 0x0f) << 4));
 }
@@ -426,6 +429,9 @@ void draw_attributes(PlayerRecord& player, int body_position, Body body) {
     const int home_away = 5 + random_below(5);
     const int turf_grass = 5 + random_below(5);
     player.pit_home_away_turf_grass = nibbles(home_away, turf_grass);
+    // The batter's own home/away and surface ratings get no draw; a 0 there would read as the
+    // strongest penalty of the outcome model's tables, so they start neutral.
+    player.home_away_turf_grass = nibbles(NEUTRAL_RATING, NEUTRAL_RATING);
     const int late_close = rating_draw(70);
     const int scoring = rating_draw(70);
     player.pit_late_close_scoring_position = nibbles(late_close, scoring);

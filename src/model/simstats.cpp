@@ -223,18 +223,20 @@ void simulate_batting(const PlayerRecord& p, PlayerRecord& line) {
 
 // ---- pitching -------------------------------------------------------------------------------
 
+// The profile's hits-allowed word holds the singles rate (the generator keeps singles there, as
+// in the batting words); the line's hits allowed are its singles and extra-base hits together.
 void simulate_pitching_split(const PlayerRecord& p, PlayerRecord& line, int split, int faced) {
     auto at_least_one_to_three = [](int value) { return value > 0 ? value : random_one_to_three(); };
     auto at_least_one = [](int value) { return value > 0 ? value : 1; };
-    const int hits = at_least_one_to_three(faced * p.hits_allowed[split] / 100);
+    const int singles = at_least_one_to_three(faced * p.hits_allowed[split] / 100);
     const int walks = at_least_one_to_three(faced * p.walks_allowed[split] / 100);
     const int strikeouts = at_least_one_to_three(faced * p.strikeouts_pitched[split] / 100);
     const int doubles = at_least_one(faced * p.doubles_allowed[split] / 100);
     const int triples = at_least_one(faced * p.triples_allowed[split] / 100);
     const int home_runs = at_least_one(faced * p.home_runs_allowed[split] / 100);
-    while (faced < hits + walks + strikeouts + doubles + triples + home_runs) faced += 10;
+    while (faced < singles + walks + strikeouts + doubles + triples + home_runs) faced += 10;
     line.faced[split] = static_cast<std::uint16_t>(faced);
-    line.hits_allowed[split] = static_cast<std::uint16_t>(hits);
+    line.hits_allowed[split] = static_cast<std::uint16_t>(singles + doubles + triples + home_runs);
     line.walks_allowed[split] = static_cast<std::uint16_t>(walks);
     line.strikeouts_pitched[split] = static_cast<std::uint16_t>(strikeouts);
     line.doubles_allowed[split] = static_cast<std::uint16_t>(doubles);

@@ -257,7 +257,7 @@ TEST_F(GeneratorTest, DrawsStayInTheirOrder) {
     PlayerRecord players[20] = {};
     const int codes[20] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 17, 18, 0, 1, 9, 10, 16};
     for (int i = 0; i < 20; ++i) generate_player(players[i], codes[i]);
-    EXPECT_EQ(digest(players, 20), 3899201005u);
+    EXPECT_EQ(digest(players, 20), 2722211357u);
 }
 
 TEST_F(GeneratorTest, RatingRecordsForEveryCachedTeam) {

@@ -130,6 +130,34 @@ TEST_F(SimulatedStatsTest, PitchersGetAConsistentPitchingLine) {
     }
 }
 
+// The profile's hits-allowed word is a singles rate, as the generator writes it: the line's
+// hits allowed are those singles and the doubles, triples and home runs allowed together.
+TEST_F(SimulatedStatsTest, HitsAllowedCountTheExtraBaseHits) {
+    set_random_seed(81);
+    Pair pair{};
+    generate_player(pair.profile, 16);
+    pair.profile.endurance = 7; // a starter of 200 innings: some 900 batters faced
+    pair.profile.innings_pitched = 2000;
+    for (int k = 0; k < 2; ++k) {
+        pair.profile.hits_allowed[k] = 16; // singles
+        pair.profile.doubles_allowed[k] = 5;
+        pair.profile.triples_allowed[k] = 1;
+        pair.profile.home_runs_allowed[k] = 3;
+        pair.profile.walks_allowed[k] = 8;
+        pair.profile.strikeouts_pitched[k] = 17;
+    }
+    pair.line = pair.profile;
+    make_simulated_stats(pair.profile, pair.line);
+    const PlayerRecord& s = pair.line;
+    for (int k = 0; k < 2; ++k) {
+        const double faced = s.faced[k];
+        ASSERT_GT(faced, 100) << k;
+        const int extra_base = s.doubles_allowed[k] + s.triples_allowed[k] + s.home_runs_allowed[k];
+        EXPECT_NEAR((s.hits_allowed[k] - extra_base) * 100 / faced, 16, 1.5) << k;
+        EXPECT_NEAR(s.hits_allowed[k] * 100 / faced, 25, 1.5) << k;
+    }
+}
+
 TEST_F(SimulatedStatsTest, NoSplitHasMoreThanTenTriples) {
     set_random_seed(53);
     for (int i = 0; i < 300; ++i) {
