@@ -184,10 +184,17 @@ TEST_F(KitTree, ProgramLoadsTheUniverseAndItsTeams) {
         const LeagueRecord& league = current_universe->leagues[l];
         EXPECT_EQ(league.designated_hitter, l == 0 ? 1 : 0);
         EXPECT_EQ(league.division_teams[0], 5);
-        EXPECT_EQ(league.division_teams[1], 5);
-        EXPECT_EQ(league.division_teams[2], 4);
+        EXPECT_EQ(league.division_teams[1], 4);
+        EXPECT_EQ(league.division_teams[2], 5);
         EXPECT_EQ(league_team_count(league), 14);
-        EXPECT_EQ(league.schedule[0].day, SCHEDULE_UNUSED_DAY);
+        // A generated 162-game schedule: every team plays 162 games, none of them played yet.
+        int games = 0;
+        for (const ScheduleEntry& entry : league.schedule)
+            if (entry.day != SCHEDULE_UNUSED_DAY) {
+                ++games;
+                EXPECT_EQ(entry.flags & SCHEDULE_PLAYED, 0);
+            }
+        EXPECT_EQ(games, 14 * 162 / 2 + (current_universe->all_star_game ? 1 : 0));
         for (int ph = 0; ph < 2; ++ph)
             for (int bh = 0; bh < 2; ++bh) {
                 EXPECT_EQ(league.norms[ph][bh][6], league.norms[ph][bh][3]);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "datakit.h"
+#include "kitschedules.h"
+#include "kitassets.h"
 
 namespace vellamore {
 
@@ -31,6 +33,14 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
              return write_system_record(o.work_dir, KIT_UNIVERSE_DIRECTORY);
          }},
         {"the universe", [](const KitOptions& o) { return write_universe(o); }},
+        {"the stored schedules",
+         [](const KitOptions& o) { return write_stored_schedules(o.work_dir, o.seed); }},
+        {"the bitmap fonts", [](const KitOptions& o) { return write_bitmap_fonts(o.work_dir); }},
+        {"the palettes", [](const KitOptions& o) { return write_palettes(o.work_dir); }},
+        {"gnek35.cfg", [](const KitOptions& o) { return write_config_file(o.work_dir); }},
+        {"the sprite sets", [](const KitOptions& o) { return write_sprite_sets(o.data_dir); }},
+        {"the sprite fonts", [](const KitOptions& o) { return write_sprite_fonts(o.data_dir); }},
+        {"the pictures", [](const KitOptions& o) { return write_pictures(o.data_dir); }},
     };
     for (const Step& step : steps)
         if (!step.run(options)) {

@@ -4,10 +4,11 @@
 // lists, stadiums, team and city names, the record-book template).
 //
 // Two trees are written: the working tree (the program's current directory: "system.35",
-// "records.set", "stats35\hhstats.dat", "teams35\<universe>\") and the read-only data tree
-// (the data prefix: "NAMES35\", "sdms35\", "vell35\teams35\<universe>\"). Everything is made
-// from one seed, so a seed always gives byte-identical trees. Nothing is written outside the
-// two directories given.
+// "gnek35.cfg", "records.set", "extras35\" fonts and palettes, "stats35\hhstats.dat",
+// "teams35\<universe>\") and the read-only data tree (the data prefix: "NAMES35\", "sdms35\",
+// "vell35\teams35\<universe>\", and the pictures, sprite sets and sprite fonts "scrns35\",
+// "ovrlys35\", "anms35\" of kitassets.h). Everything is made from one seed, so a seed always
+// gives byte-identical trees. Nothing is written outside the two directories given.
 //
 // Every piece is a function of its own so the tests can build small fixtures with the same
 // code in a temporary directory.
@@ -36,7 +37,8 @@ constexpr std::uint16_t KIT_SEASON_YEAR = 1996;
 // Shape of the kit's universe: two leagues of 14 teams in divisions of 5, 5 and 4, rosters of
 // 40 (18 pitchers, 22 position players).
 constexpr int KIT_LEAGUES = 2;
-constexpr int KIT_DIVISION_SIZES[3] = {5, 5, 4};
+// The shape of one of the stored schedules, so that every schedule mode can be played.
+constexpr int KIT_DIVISION_SIZES[3] = {5, 4, 5};
 constexpr int KIT_TEAMS_PER_LEAGUE = 14;
 constexpr int KIT_TEAMS = KIT_LEAGUES * KIT_TEAMS_PER_LEAGUE;
 constexpr int KIT_PITCHERS = 18;

@@ -169,10 +169,12 @@ bool write_system_record(const std::string& work_dir, std::string_view universe_
     // The three counters of the pre-game options run 0..9 and are shown as 1..10: the middle.
     for (int i = 0; i < 3; ++i)
         record.game_options_21[i] = 4;
-    // Every games-of-note criterion on, except the followed team's (no team is followed).
+    // Every games-of-note criterion on, except the followed team's (no team is followed) and
+    // "every game", which would archive the whole season.
     for (int i = 0; i < NOTABLE_GAME_CRITERIA; ++i)
         record.notable_game_criteria[i] = 1;
     record.notable_game_criteria[12] = 0;
+    record.notable_game_criteria[13] = 0;
     record.box_score_team = NO_TEAM;
     record.cd_drive_letter = 'D';
     record.intro_shown = 1;

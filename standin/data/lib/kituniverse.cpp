@@ -12,6 +12,7 @@
 #include "engine/outcome.h"
 #include "generic/random.h"
 #include "kitcommon.h"
+#include "kitschedules.h"
 #include "kitteams.h"
 #include "manager/scouting.h"
 #include "model/aging.h"
@@ -38,11 +39,11 @@ const std::array<KitTeam, KIT_TEAMS> kit_teams = {{
     {0, 11, "HARVESTERS", "IRONVALE", "IRV", "HARVEST", {44, 30, 10}, {18, 36, 14}},
     {0, 12, "DROVERS", "WILLOWMERE", "WIL", "DROVERS", {16, 36, 20}, {56, 52, 40}},
     {0, 13, "OSPREYS", "CALDER FALLS", "CAL", "OSPREYS", {10, 44, 46}, {20, 20, 20}},
-    {0, 14, "OTTERS", "LINDENBROOK", "LND", "OTTERS", {30, 20, 12}, {54, 44, 30}},
     {0, 20, "QUARRYMEN", "GRANITE RIDGE", "GRR", "QUARRY", {28, 28, 30}, {46, 10, 10}},
     {0, 21, "BEACONS", "NORTH TALLIS", "NTL", "BEACONS", {58, 26, 6}, {8, 14, 30}},
     {0, 22, "LYNX", "ASHFORD PINES", "ASH", "LYNX", {14, 30, 14}, {50, 50, 48}},
     {0, 23, "BADGERS", "COPPERTON", "COP", "BADGERS", {46, 22, 10}, {14, 14, 14}},
+    {0, 24, "OTTERS", "LINDENBROOK", "LND", "OTTERS", {30, 20, 12}, {54, 44, 30}},
     {1, 0, "HORNETS", "DUNMORROW", "DUN", "HORNETS", {58, 50, 4}, {6, 6, 6}},
     {1, 1, "STALLIONS", "RED MESA", "RDM", "STALLION", {44, 10, 10}, {60, 58, 50}},
     {1, 2, "SENTINELS", "FORT KELVIN", "FKV", "SENTINEL", {10, 16, 40}, {44, 44, 46}},
@@ -52,11 +53,11 @@ const std::array<KitTeam, KIT_TEAMS> kit_teams = {{
     {1, 11, "RIVERMEN", "TWO FORKS", "TWF", "RIVERMEN", {8, 26, 30}, {40, 50, 56}},
     {1, 12, "OWLS", "HOLLIS GAP", "HOL", "OWLS", {26, 16, 8}, {56, 50, 30}},
     {1, 13, "BISON", "BROADPLAINS", "BRD", "BISON", {34, 18, 10}, {12, 24, 12}},
-    {1, 14, "THUNDER", "KELDERMOOR", "KEL", "THUNDER", {20, 8, 36}, {56, 56, 20}},
     {1, 20, "WARDENS", "HIGHMARK", "HGM", "WARDENS", {12, 24, 12}, {56, 40, 6}},
     {1, 21, "MINERS", "SILVER CREEK", "SLV", "MINERS", {40, 40, 44}, {10, 10, 36}},
     {1, 22, "GOLDFINCHES", "MEADOWLARK", "MDW", "GOLDFNCH", {58, 54, 12}, {16, 24, 12}},
     {1, 23, "WOLVES", "TIMBERLINE", "TIM", "WOLVES", {24, 26, 28}, {50, 10, 16}},
+    {1, 24, "THUNDER", "KELDERMOOR", "KEL", "THUNDER", {20, 8, 36}, {56, 56, 20}},
 }};
 
 namespace {
@@ -84,7 +85,7 @@ constexpr std::array<int, SCOUTING_POSITIONS> BASE_EMPHASIS = {18, 14, 5, 6, 7, 
 
 constexpr std::uint8_t POSITION_DH = 9;
 
-void clear_schedule(LeagueRecord& league) {
+void clear_kit_schedule(LeagueRecord& league) {
     for (ScheduleEntry& entry : league.schedule) {
         entry = ScheduleEntry{};
         entry.day = SCHEDULE_UNUSED_DAY;
@@ -130,7 +131,7 @@ void build_league(UniverseRecord& universe, int l) {
         ++placed[division];
     }
     store_base_norms(league);
-    clear_schedule(league);
+    clear_kit_schedule(league);
 }
 
 // ---- rosters ----
@@ -292,6 +293,7 @@ bool write_universe(const KitOptions& options) {
     KitGlobalsGuard guard;
     auto universe = std::make_unique<UniverseRecord>();
     build_universe_record(*universe);
+    build_universe_schedule(*universe);
     set_current_universe(universe.get());
     set_data_path(options.data_dir);
     set_random_seed(kit_stage_seed(options.seed, KitStage::universe));

@@ -9,6 +9,7 @@
 #include "inspect_check.h"
 #include "inspect_files.h"
 #include "inspect_game.h"
+#include "inspect_shot.h"
 
 namespace vellamore {
 
@@ -46,7 +47,11 @@ int inspect_game(InspectArgs args, std::ostream&, std::ostream&) {
     return run_main_style(inspect_game_setup_command, "game-setup", args);
 }
 
-constexpr std::array<InspectCommand, 5> commands = {{
+int inspect_shot(InspectArgs args, std::ostream&, std::ostream&) {
+    return run_main_style(inspect_shot_command, "shot", args);
+}
+
+constexpr std::array<InspectCommand, 6> commands = {{
     {"random", "--seed S --count N [--below M]",
      "N draws of the generator seeded with S (raw 15-bit values, or random_below(M))",
      inspect_random},
@@ -61,6 +66,9 @@ constexpr std::array<InspectCommand, 5> commands = {{
      "--work DIR --home N --visitor M --seed S [--data DIR] [--kind K] [--night] [--write]",
      "sets up one game between two cache slots and prints starters, lineups, benches, weather",
      inspect_game},
+    {"shot", "--data DIR --image N --palette NAME --out FILE.png [--work DIR]",
+     "shows picture N in the palette extras35\\NAME headless and writes the screen as PNG",
+     inspect_shot},
 }};
 
 void write_usage(std::ostream& stream) {

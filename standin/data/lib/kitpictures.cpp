@@ -1,0 +1,239 @@
+// The kit's pictures: every name of image_names, as a full-screen picture under "scrns35\" or
+// an overlay under "ovrlys35\", painted by its number's painter and labelled in a corner with
+// its numbers and name.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
+#include "datakit.h"
+#include "generic/cmpload.h"
+#include "generic/vga.h"
+#include "kitassets.h"
+
+namespace vellamore {
+
+const std::array<KitTitleButton, 5> kit_title_buttons = {{
+    {134, 121, 175, 30, "EXHIBITION GAME", 20, 116, 121},
+    {331, 121, 175, 30, "EXIT TO SYSTEM", 19, 317, 118},
+    {134, 175, 175, 30, "FANTASY DRAFT", 22, 119, 175},
+    {331, 175, 175, 30, "DU RADAREVUD", 23, 331, 175},
+    {238, 221, 162, 23, "MANAGER TIPS", KIT_FRAME2_TITLE_BALL, 227, 221},
+}};
+
+namespace {
+
+// The overlays: their sizes and where the screens draw them. The boxes the screens put on an
+// overlay lie inside it: the yes/no box's lines and buttons (x 160-452, y 165-250), the
+// prospect report's lines and buttons (x 128-490, y 171-271), the position picker's buttons
+// (y 302-434), the name entry (x 265-483, y 142-232), the print popup's choices and name, the
+// stadium and player lists with their scroll bar (x 250-472, y 133-279), and the player cards
+// (with the portrait at x 40-165, y 43-171) above the status bar.
+struct OverlayPlace {
+    int image;
+    int width, height, x, y;
+};
+constexpr OverlayPlace OVERLAY_PLACES[] = {
+    {11, 340, 125, 150, 145},  // yesno: the yes/no box
+    {15, 400, 150, 110, 136},  // cutminor: the prospect report
+    {40, 640, 200, 0, 250},    // getpos: the position picker
+    {47, 330, 145, 165, 105},  // namegm: the general manager's name
+    {72, 578, 405, 31, 33},    // batpop1: batter card page 1
+    {73, 578, 405, 33, 35},    // pitpop1: pitcher card page 1
+    {74, 578, 405, 31, 33},    // fieldpop: fielding card
+    {76, 240, 150, 200, 150},  // printpop: the print target
+    {192, 300, 250, 190, 90},  // selectst: the stadium and player lists
+    {209, 578, 405, 31, 33},   // batpop1
+    {210, 578, 405, 31, 33},   // batpop2
+    {211, 578, 405, 31, 33},   // batpop3
+    {212, 578, 405, 33, 35},   // pitpop1
+    {213, 578, 405, 31, 33},   // pitpop2
+    {214, 578, 405, 31, 33},   // pitpop3
+    {215, 300, 250, 190, 90},  // selectst
+};
+
+// Pictures that have a painter of their own; every other picture is a plain panel.
+struct PainterEntry {
+    int image;
+    KitPicturePainter paint;
+};
+
+void paint_title_splash(KitCanvas& canvas, int image);
+
+constexpr PainterEntry PAINTERS[] = {
+    {22, paint_title_picture},
+    {110, paint_title_splash},
+};
+
+bool has_name(int image) {
+    return image >= 0 && image < IMAGE_COUNT &&
+           image_names[static_cast<std::size_t>(image)][0] != '\0';
+}
+
+std::string_view name_of(int image) { return image_names[static_cast<std::size_t>(image)]; }
+
+// The first number naming the same file: the one that writes it.
+int first_number_of(int image) {
+    for (int n = 0; n < image; ++n)
+        if (has_name(n) && name_of(n) == name_of(image)) return n;
+    return image;
+}
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+constexpr const std::uint8_t TITLE_RAMP[] = {KC_BUTTON_INK, KC_GOLD, KC_GOLD, 80};
+
+KitTextStyle title_style(int scale) {
+    KitTextStyle style;
+    style.scale = scale;
+    style.bold = true;
+    style.outline = KC_BLACK;
+    style.gap = scale;
+    style.ink_ramp = TITLE_RAMP;
+    style.ink_ramp_count = 4;
+    return style;
+}
+
+// An infield seen from above: a clay diamond around a grass square, white bases, the mound.
+void paint_diamond(KitCanvas& canvas, int centre_x, int centre_y, int radius) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int reach = std::abs(dx) + std::abs(dy);
+            if (reach > radius) continue;
+            const std::uint8_t colour =
+                reach > radius * 3 / 4 ? KC_CLAY_RAMP + 8 : KC_GRASS_RAMP + 7 + (dy / 8) % 2;
+            canvas_put(canvas, centre_x + dx, centre_y + dy, colour);
+        }
+    const int base = radius * 7 / 8;
+    const int bases[4][2] = {{0, base}, {base, 0}, {0, -base}, {-base, 0}};
+    for (const auto& b : bases)
+        canvas_fill(canvas, centre_x + b[0] - 3, centre_y + b[1] - 3, 7, 7, KC_WHITE);
+    canvas_fill(canvas, centre_x - 6, centre_y - 4, 13, 9, KC_CLAY_RAMP + 10);
+}
+
+void add_corner_label(KitCanvas& canvas, int image, KitPictureKind kind) {
+    KitTextStyle style;
+    style.face = KitFace::small;
+    style.ink = KC_TRACK_LIGHT;
+    style.shadow = KC_BLACK;
+    const std::string label = kit_picture_label(image);
+    if (kind == KitPictureKind::screen) {
+        // Above the status bar, which the program draws over the bottom 29 rows.
+        kit_draw_text_right(canvas, style, canvas.width - 6, 451 - kit_glyph_cell_height(style) - 2,
+                            label);
+    } else {
+        kit_draw_text_right(canvas, style, canvas.width - 5,
+                            canvas.height - kit_glyph_cell_height(style) - 4, label);
+    }
+}
+
+void paint_title_splash(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    const KitTextStyle style = title_style(6);
+    kit_draw_text_centred(canvas, style, 320, 180, "VELLAMORE");
+    paint_diamond(canvas, 320, 350, 70);
+}
+
+} // namespace
+
+KitPictureLayout kit_picture_layout(int image) {
+    KitPictureLayout layout;
+    if (!has_name(image)) return layout;
+    for (const OverlayPlace& place : OVERLAY_PLACES)
+        if (place.image == image) {
+            layout.kind = KitPictureKind::overlay;
+            layout.width = place.width;
+            layout.height = place.height;
+            layout.x = place.x;
+            layout.y = place.y;
+            return layout;
+        }
+    layout.kind = KitPictureKind::screen;
+    layout.width = SCREEN_WIDTH;
+    layout.height = SCREEN_HEIGHT;
+    return layout;
+}
+
+void paint_plain_screen(KitCanvas& canvas, int) {
+    canvas_fill(canvas, 0, 0, canvas.width, canvas.height, KC_PANEL_RAMP + 3);
+    // The rows between the menu bar (27 rows) and the status bar (29 rows).
+    canvas_shaded(canvas, 0, 27, canvas.width, 424, KC_PANEL_RAMP, 8, 3);
+    canvas_ring(canvas, 6, 33, canvas.width - 12, 412, KC_PANEL_RAMP + 11);
+    canvas_ring(canvas, 7, 34, canvas.width - 14, 410, KC_PANEL_RAMP + 1);
+}
+
+void paint_plain_overlay(KitCanvas& canvas, int) {
+    canvas_fill(canvas, 0, 0, canvas.width, canvas.height, KC_BLACK);
+    canvas_bevel(canvas, 1, 1, canvas.width - 2, canvas.height - 2, KC_PANEL_RAMP + 12,
+                 KC_PANEL_RAMP + 2, KC_PANEL_RAMP + 7, 2);
+    canvas_ring(canvas, 6, 6, canvas.width - 12, canvas.height - 12, KC_PANEL_RAMP + 10);
+}
+
+// The title picture: the program's name, the five picture buttons and an infield.
+void paint_title_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    kit_draw_text_centred(canvas, title_style(4), 320, 50, "VELLAMORE");
+    KitTextStyle label;
+    label.ink = KC_GOLD;
+    label.shadow = KC_BLACK;
+    for (const KitTitleButton& button : kit_title_buttons) {
+        canvas_bevel(canvas, button.left, button.top, button.width, button.height, KC_BEVEL_LIGHT,
+                     KC_BEVEL_DARK, KC_BEVEL_FACE, 2);
+        kit_draw_text_centred(canvas, label, button.left + button.width / 2,
+                              button.top + (button.height - kit_glyph_cell_height(label)) / 2 + 1,
+                              button.label);
+    }
+    paint_diamond(canvas, 320, 350, 80);
+}
+
+std::string kit_picture_label(int image) {
+    if (!has_name(image)) return "";
+    std::string numbers;
+    for (int n = 0; n < IMAGE_COUNT; ++n)
+        if (has_name(n) && name_of(n) == name_of(image)) {
+            if (!numbers.empty()) numbers += '/';
+            numbers += std::to_string(n);
+        }
+    return numbers + " " + upper(name_of(image));
+}
+
+KitCanvas kit_picture(int image) {
+    const KitPictureLayout layout = kit_picture_layout(image);
+    if (layout.kind == KitPictureKind::none) return KitCanvas{};
+    KitCanvas canvas = make_canvas(layout.width, layout.height, KC_TRANSPARENT);
+    KitPicturePainter paint =
+        layout.kind == KitPictureKind::screen ? paint_plain_screen : paint_plain_overlay;
+    for (const PainterEntry& entry : PAINTERS)
+        if (entry.image == image) paint = entry.paint;
+    paint(canvas, image);
+    add_corner_label(canvas, image, layout.kind);
+    return canvas;
+}
+
+bool write_pictures(const std::string& data_dir) {
+    if (!make_directories(kit_path(data_dir, "scrns35")) ||
+        !make_directories(kit_path(data_dir, "ovrlys35")))
+        return false;
+    for (int image = 0; image < IMAGE_COUNT; ++image) {
+        if (!has_name(image) || first_number_of(image) != image) continue;
+        const KitPictureLayout layout = kit_picture_layout(image);
+        const KitCanvas canvas = kit_picture(image);
+        const bool screen = layout.kind == KitPictureKind::screen;
+        const std::string relative =
+            std::string(screen ? "scrns35\\" : "ovrlys35\\") + std::string(name_of(image));
+        const std::uint16_t kind =
+            screen ? CMP_KIND_COMPRESSED
+                   : static_cast<std::uint16_t>(CMP_KIND_COMPRESSED | (KC_TRANSPARENT << 8));
+        if (!write_cmp_image(kit_path(data_dir, relative), canvas.pixels.data(), canvas.width,
+                             canvas.height, kind))
+            return false;
+    }
+    return true;
+}
+
+} // namespace vellamore

@@ -1,0 +1,212 @@
+// vellamore-season over the data kit's universe with the program's own season: a short
+// round-robin season plays to a champion with every game consistent and every entry played,
+// the same seed prints the same season, the All-Star game goes through the hand-off and the
+// take-back, and a season that cannot be set up as asked writes nothing.
+#include "realseason.h"
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datakit.h"
+#include "model/universe.h"
+#include "season/back.h"
+
+namespace vellamore {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path make_temp_dir(const char* name) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    return pattern;
+}
+
+std::string read_bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+std::unique_ptr<UniverseRecord> read_universe(const fs::path& path) {
+    auto record = std::make_unique<UniverseRecord>();
+    const std::string bytes = read_bytes(path);
+    if (bytes.size() != sizeof(UniverseRecord)) return nullptr;
+    std::memcpy(record.get(), bytes.data(), sizeof(UniverseRecord));
+    return record;
+}
+
+std::string last_line(const std::string& text) {
+    std::string line, last;
+    std::istringstream lines(text);
+    while (std::getline(lines, line))
+        if (!line.empty()) last = line;
+    return last;
+}
+
+struct ToolRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class RealSeason : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = make_temp_dir("vellamore-realseason");
+        KitOptions options{(root_ / "pristine").string(), (root_ / "data").string(), 7};
+        std::ostringstream err;
+        made_ = make_installation(options, err);
+        messages_ = err.str();
+    }
+    static void TearDownTestSuite() { fs::remove_all(root_); }
+
+    void SetUp() override { ASSERT_TRUE(made_) << messages_; }
+
+    static fs::path work() { return root_ / "work"; }
+    static fs::path majors_file() {
+        const std::string d(KIT_UNIVERSE_DIRECTORY);
+        return work() / "teams35" / d / (d + ".m35");
+    }
+
+    // The tool on a fresh copy of the kit's working tree.
+    static ToolRun run(std::vector<std::string> args) {
+        fs::remove_all(work());
+        fs::copy(root_ / "pristine", work(), fs::copy_options::recursive);
+        std::vector<std::string> full = {"--work", work().string(), "--data",
+                                         (root_ / "data").string()};
+        full.insert(full.end(), args.begin(), args.end());
+        std::vector<std::string_view> views(full.begin(), full.end());
+        std::ostringstream out, err;
+        const int code = run_real_season_tool(views, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    static fs::path root_;
+    static bool made_;
+    static std::string messages_;
+};
+
+fs::path RealSeason::root_;
+bool RealSeason::made_ = false;
+std::string RealSeason::messages_;
+
+// Every used entry of both schedules is played.
+int unplayed_entries(const UniverseRecord& u) {
+    int unplayed = 0;
+    for (const LeagueRecord& l : u.leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && l.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            if (!(l.schedule[i].flags & SCHEDULE_PLAYED)) ++unplayed;
+    return unplayed;
+}
+
+int played_entries(const UniverseRecord& u) {
+    int played = 0;
+    for (const LeagueRecord& l : u.leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && l.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            if (l.schedule[i].flags & SCHEDULE_PLAYED) ++played;
+    return played;
+}
+
+TEST_F(RealSeason, RoundRobinSeasonPlaysToAChampionAndRepeatsWithItsSeed) {
+    const std::vector<std::string> args = {"--seed", "5", "--mode", "2", "--games", "1"};
+    const ToolRun first = run(args);
+    ASSERT_EQ(first.code, SEASON_OK) << first.err << first.out;
+    EXPECT_EQ(first.err, "");
+
+    std::smatch m;
+    const std::string summary = last_line(first.out);
+    ASSERT_TRUE(std::regex_match(
+        summary, m,
+        std::regex(R"(season: (\d+) games, (\d+) wins, (\d+) losses, 0 invariant violations)")))
+        << summary;
+    EXPECT_EQ(m[2], m[3]);
+    EXPECT_GE(std::stoi(m[2]), 2 * 91); // 14 teams a league meet once (and tie-breaks)
+    EXPECT_NE(first.out.find("champion: "), std::string::npos);
+    EXPECT_NE(first.out.find("final: "), std::string::npos);
+    EXPECT_NE(first.out.find("rain-outs: "), std::string::npos);
+
+    auto u = read_universe(majors_file());
+    ASSERT_TRUE(u);
+    EXPECT_NE(u->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION], NO_TEAM);
+    EXPECT_EQ(unplayed_entries(*u), 0);
+    EXPECT_EQ(played_entries(*u), std::stoi(m[1])); // each game once, in one schedule
+
+    const ToolRun second = run(args);
+    EXPECT_EQ(second.out, first.out);
+}
+
+TEST_F(RealSeason, AllStarGameIsHandedOffPlayedAndTakenBack) {
+    const ToolRun r =
+        run({"--seed", "9", "--mode", "3", "--games", "12", "--until", "regular", "--all-star"});
+    ASSERT_EQ(r.code, SEASON_OK) << r.err << r.out;
+    EXPECT_NE(r.out.find("All-Star game, day "), std::string::npos) << r.out;
+
+    auto u = read_universe(majors_file());
+    ASSERT_TRUE(u);
+    int all_star_games = 0;
+    for (const LeagueRecord& l : u->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && l.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            if (is_all_star_entry(l.schedule[i])) {
+                ++all_star_games;
+                EXPECT_EQ(l.schedule[i].flags & (SCHEDULE_PLAYED | SCHEDULE_USER_MANAGED),
+                          SCHEDULE_PLAYED);
+                EXPECT_NE(l.schedule[i].runs[0], l.schedule[i].runs[1]);
+            }
+    EXPECT_EQ(all_star_games, 2);
+    // Stopped at the end of the regular season: the post-season is seeded, not played.
+    EXPECT_EQ(u->current_day, u->season_last_day + 1);
+    EXPECT_FALSE(fs::exists(work() / "game.35"));
+}
+
+TEST_F(RealSeason, PostseasonOnlySeasonEndsWithAChampion) {
+    const ToolRun r = run({"--seed", "3", "--mode", "4"});
+    ASSERT_EQ(r.code, SEASON_OK) << r.err << r.out;
+    EXPECT_NE(r.out.find("first round: "), std::string::npos);
+    EXPECT_NE(r.out.find("champion: "), std::string::npos);
+    EXPECT_NE(last_line(r.out).find(" 0 wins, 0 losses, 0 invariant violations"),
+              std::string::npos);
+}
+
+// The stand-in universe has the shape of a stored schedule, so its 162-game season can be read.
+TEST_F(RealSeason, StoredScheduleSeasonEndsWithAChampion) {
+    const ToolRun r = run({"--seed", "3", "--mode", "0"});
+    ASSERT_EQ(r.code, SEASON_OK) << r.err << r.out;
+    EXPECT_NE(r.out.find("champion: "), std::string::npos);
+    EXPECT_NE(last_line(r.out).find(" 0 invariant violations"), std::string::npos) << r.out;
+}
+
+TEST_F(RealSeason, SeasonThatCannotBeSetUpWritesNothing) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--mode", "2", "--all-star"},    // a round robin has no All-Star game
+        {"--mode", "2", "--games", "11"}, // 1 to 10 games per opponent
+        {"--mode", "1", "--games", "80"}, // 81 games, no other number
+        {"--mode", "5"},
+        {"--until", "september"},
+        {"--games"},
+    };
+    for (const auto& args : refused) {
+        SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
+        const ToolRun r = run(args);
+        EXPECT_EQ(r.code, SEASON_BAD_ARGUMENTS);
+        EXPECT_NE(r.err, "");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(read_bytes(majors_file()),
+                  read_bytes(root_ / "pristine" / fs::relative(majors_file(), work())));
+    }
+}
+
+} // namespace
+} // namespace vellamore

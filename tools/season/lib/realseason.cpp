@@ -1,0 +1,669 @@
+#include "realseason.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/backgame.h"
+#include "engine/hhstats.h"
+#include "engine/initgame.h"
+#include "engine/invariants.h"
+#include "engine/watchhook.h"
+#include "generic/random.h"
+#include "model/boxarch.h"
+#include "model/fixed_text.h"
+#include "model/stload.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "platform/files.h"
+#include "season/back.h"
+#include "season/playoffs.h"
+#include "season/seasonui.h"
+#include "season/standing.h"
+#include "season/startnew.h"
+#include "season/startscr.h"
+#include "shell/datapath.h"
+
+namespace vellamore {
+
+namespace {
+
+// A season ends in far fewer passes of the day loop; more means it makes no progress.
+constexpr int MAX_LOOP_PASSES = 1000;
+constexpr int DAYS_AFTER_FINAL = 5; // the date screen's "end of the season"
+constexpr const char* ALL_STAR_PARK = "FENWAY";
+
+template <typename T> bool parse_number(std::string_view text, T& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+void write_usage(std::ostream& err) {
+    err << "usage: vellamore-season --work DIR [--data DIR] [--seed S] [--mode 0-4] [--games G]"
+           " [--until regular|champion] [--all-star]\n";
+}
+
+// Restores the working directory and the data root, the season's screens and releases the
+// game, the stadiums, the head-to-head counters and the team cache when the run ends, so that
+// it can run inside a test process too.
+class RealSeasonScope {
+  public:
+    RealSeasonScope() : saved_data_(data_path()) {
+        std::error_code error;
+        saved_directory_ = std::filesystem::current_path(error);
+    }
+    ~RealSeasonScope() {
+        reset_season_ui();
+        set_watch_refresh_hook(nullptr);
+        free_game_record();
+        free_stadium_configs();
+        free_all_teams();
+        close_head_to_head_file();
+        home_team = nullptr;
+        visiting_team = nullptr;
+        home_league = nullptr;
+        visiting_league = nullptr;
+        // A run that did not finish writes nothing: the universe is dropped unwritten.
+        set_current_universe(nullptr);
+        set_data_path(saved_data_);
+        std::error_code error;
+        if (!saved_directory_.empty()) std::filesystem::current_path(saved_directory_, error);
+    }
+    RealSeasonScope(const RealSeasonScope&) = delete;
+    RealSeasonScope& operator=(const RealSeasonScope&) = delete;
+
+  private:
+    std::string saved_data_;
+    std::filesystem::path saved_directory_;
+};
+
+bool load_working_tree(std::ostream& err) {
+    if (!host::file_exists("system.35")) {
+        err << "vellamore-season: no system.35 in the working tree\n";
+        return false;
+    }
+    load_system_record();
+    const std::string directory(field_text(system_record->universe_directory));
+    if (!host::is_valid_file_stem(directory) ||
+        !host::file_exists("teams35\\" + directory + "\\" + directory + ".m35")) {
+        err << "vellamore-season: system.35 names no readable universe\n";
+        return false;
+    }
+    load_universe();
+    load_all_teams();
+    return true;
+}
+
+bool load_head_to_head(std::ostream& err) {
+    if (current_universe->head_to_head != 1) return true;
+    if (load_head_to_head_file(HHSTATS_FILE_NAME)) return true;
+    if (load_head_to_head_file(data_path() + HHSTATS_FILE_NAME)) return true;
+    err << "vellamore-season: the universe uses head-to-head statistics but " << HHSTATS_FILE_NAME
+        << " cannot be read\n";
+    return false;
+}
+
+// ---- following the season ----
+
+struct SeasonFollower {
+    RealSeasonResult* result;
+    std::ostream* out;
+};
+SeasonFollower* follower = nullptr;
+
+void add_side_totals(const GameRecord& game, int side, SeasonTotals& t) {
+    const BoxCounters& b = game.box[side];
+    ++t.team_games;
+    t.runs += game.runs[side];
+    t.errors += game.errors[side];
+    for (int s = 0; s < GAME_SLOTS; ++s) {
+        t.hit_by_pitch += b.hit_by_pitch[s];
+        t.sacrifice_flies += b.sacrifice_flies[s];
+        t.earned_runs += b.earned_runs[s];
+        t.outs += innings_to_outs(b.innings_pitched[s]);
+        for (int k = 0; k < 2; ++k) {
+            t.at_bats += b.at_bats[s][k];
+            t.hits += b.hits[s][k];
+            t.doubles += b.doubles[s][k];
+            t.triples += b.triples[s][k];
+            t.home_runs += b.home_runs[s][k];
+            t.walks += b.walks[s][k];
+            t.strikeouts += b.strikeouts[s][k];
+        }
+    }
+}
+
+void add_game_totals(const GameRecord& game, SeasonTotals& t) {
+    add_side_totals(game, 0, t);
+    add_side_totals(game, 1, t);
+    ++t.games;
+    if (winning_side(game) == 1) ++t.home_wins;
+}
+
+void on_game_booked(const GameRecord& game, const ScheduleEntry& entry) {
+    if (follower == nullptr) return;
+    RealSeasonResult& result = *follower->result;
+    for (const std::string& fault : check_game_invariants(game)) {
+        *follower->out << "violation: day " << entry.day << ", " << field_text(game.visiting_stem)
+                       << " " << int(game.runs[0]) << " at " << field_text(game.home_stem) << " "
+                       << int(game.runs[1]) << ": " << fault << "\n";
+        ++result.violations;
+    }
+    if (is_league_team_code(game.home_code))
+        add_game_totals(game, result.leagues[team_code_league(game.home_code)]);
+    add_game_totals(game, result.all);
+    ++result.games;
+}
+
+void on_game_rained_out(const ScheduleEntry&) {
+    if (follower != nullptr) ++follower->result->rain_outs;
+}
+
+// ---- texts ----
+
+std::string_view team_name(std::uint8_t code) {
+    if (code == ALL_STAR_FIRST) return field_text(current_universe->leagues[0].name);
+    if (code == ALL_STAR_SECOND) return field_text(current_universe->leagues[1].name);
+    if (!is_league_team_code(code)) return "?";
+    return field_text(league_of_code(*current_universe, code).team_names[team_code_index(code)]);
+}
+
+std::string fixed(double value, int places) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", places, value);
+    return text;
+}
+
+// .262, as batting averages are written.
+std::string average(double value) {
+    std::string s = fixed(value, 3);
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    return s;
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+    std::string s(text);
+    if (s.size() < width) s.append(width - s.size(), ' ');
+    return s;
+}
+
+std::string right(const std::string& text, std::size_t width) {
+    return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
+}
+
+void print_standings(std::ostream& out) {
+    order_all_standings();
+    for (int l = 0; l < 2; ++l) {
+        const LeagueRecord& league = current_universe->leagues[l];
+        if (league_team_count(league) == 0) continue;
+        out << field_text(league.name) << " standings\n";
+        for (int division = 0; division < DIVISIONS; ++division) {
+            if (league.division_teams[division] == 0) continue;
+            out << "  division " << division + 1 << "\n";
+            for (int p = division * DIVISION_TEAMS; p < (division + 1) * DIVISION_TEAMS; ++p) {
+                const int index = league.standings_order[p];
+                if (index >= LEAGUE_TEAMS) continue;
+                const int w = team_wins(league, index);
+                const int lost = team_losses(league, index);
+                const int tenths = league.games_behind[index];
+                const std::string behind = tenths == 0 ? "-" : fixed(tenths / 10.0, 1);
+                out << "    " << padded(field_text(league.team_names[index]), 15)
+                    << right(std::to_string(w), 4) << right(std::to_string(lost), 4)
+                    << right(w + lost > 0 ? average(double(w) / (w + lost)) : "-", 7)
+                    << right(behind, 7) << "\n";
+            }
+        }
+    }
+}
+
+void print_game(std::ostream& out, const ScheduleEntry& e) {
+    out << "day " << e.day << ": " << team_name(e.visitor) << " " << int(e.runs[0]) << " at "
+        << team_name(e.home) << " " << int(e.runs[1]) << "\n";
+}
+
+// Played entries of both schedules from day `from` through day `to`.
+std::vector<ScheduleEntry> played_games(int from, int to) {
+    std::vector<ScheduleEntry> games;
+    for (const LeagueRecord& league : current_universe->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i) {
+            const ScheduleEntry& e = league.schedule[i];
+            if ((e.flags & SCHEDULE_PLAYED) && e.day >= from && e.day <= to) games.push_back(e);
+        }
+    return games;
+}
+
+void print_tiebreaks(std::ostream& out, int scheduled_last_day) {
+    const UniverseRecord& u = *current_universe;
+    const std::vector<ScheduleEntry> games =
+        played_games(scheduled_last_day + 1, u.season_last_day);
+    if (games.empty()) return;
+    out << "tie-break games\n";
+    for (const ScheduleEntry& e : games) {
+        out << "  ";
+        print_game(out, e);
+    }
+}
+
+struct Series {
+    const char* round;
+    std::string_view league;
+    std::uint8_t a, b;
+    int a_wins = 0, b_wins = 0;
+};
+
+const char* round_of(const ScheduleEntry& e) {
+    const UniverseRecord& u = *current_universe;
+    if (team_code_league(e.home) != team_code_league(e.visitor)) return "final";
+    return e.day >= u.round_first_day[1] ? "second round" : "first round";
+}
+
+void print_postseason(std::ostream& out) {
+    const UniverseRecord& u = *current_universe;
+    std::vector<Series> series;
+    for (int l = 0; l < 2; ++l) {
+        const LeagueRecord& league = u.leagues[l];
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i) {
+            const ScheduleEntry& e = league.schedule[i];
+            if (!(e.flags & SCHEDULE_PLAYED) || e.day <= u.season_last_day || is_all_star_entry(e))
+                continue;
+            const char* round = round_of(e);
+            Series* s = nullptr;
+            for (Series& known : series)
+                if (known.round == round && ((known.a == e.home && known.b == e.visitor) ||
+                                             (known.a == e.visitor && known.b == e.home)))
+                    s = &known;
+            if (s == nullptr) {
+                series.push_back({round, field_text(league.name), e.visitor, e.home});
+                s = &series.back();
+            }
+            const std::uint8_t winner = e.runs[0] > e.runs[1] ? e.visitor : e.home;
+            if (winner == s->a)
+                ++s->a_wins;
+            else
+                ++s->b_wins;
+        }
+    }
+    if (series.empty()) return;
+    out << "post-season\n";
+    // The leagues' series first, the final last.
+    for (const bool final : {false, true})
+        for (const Series& s : series) {
+            if ((std::string_view(s.round) == "final") != final) continue;
+            out << "  ";
+            if (!final) out << s.league << " ";
+            out << s.round << ": " << team_name(s.a) << " " << s.a_wins << ", " << team_name(s.b)
+                << " " << s.b_wins << "\n";
+        }
+}
+
+void print_totals(std::ostream& out, std::string_view label, const SeasonTotals& t) {
+    out << "  " << padded(label, 15) << " AVG " << average(batting_average(t)) << "  OBP "
+        << average(on_base_average(t)) << "  SLG " << average(slugging_average(t)) << "  R/G "
+        << fixed(runs_per_game(t), 2) << "  HR/G " << fixed(home_runs_per_game(t), 2) << "  SO/9 "
+        << fixed(strikeouts_per_nine(t), 2) << "  BB/9 " << fixed(walks_per_nine(t), 2) << "  ERA "
+        << fixed(earned_run_average(t), 2) << "  E/G " << fixed(errors_per_game(t), 2) << "\n";
+}
+
+// ---- setting the season up ----
+
+// The post-season teams of the post-season-only mode: each league's first teams by index,
+// four as two first-round pairs, two or three as the second round, one as its champion.
+int pick_postseason_teams() {
+    postseason_picks.fill(NO_TEAM);
+    for (int l = 0; l < 2; ++l) {
+        const LeagueRecord& league = current_universe->leagues[l];
+        std::vector<std::uint8_t> codes;
+        for (int index = 0; index < LEAGUE_TEAMS && codes.size() < 4; ++index)
+            if (!field_empty(league.team_stems[index])) codes.push_back(make_team_code(l, index));
+        const int base = l == 0 ? PICKS_FIRST_LEAGUE : PICKS_SECOND_LEAGUE;
+        if (codes.size() >= 4) {
+            for (int slot = 0; slot < 4; ++slot)
+                postseason_picks[base + slot] = codes[slot];
+        } else if (codes.size() >= 2) {
+            postseason_picks[base + 4] = codes[0];
+            postseason_picks[base + 5] = codes[1];
+        } else if (codes.size() == 1) {
+            postseason_picks[base + POSTSEASON_CHAMPION] = codes[0];
+        }
+    }
+    return RESULT_ACCEPT;
+}
+
+// Chooses the mode, the games and the All-Star game as the start-new-season screen does and
+// starts the season. false (with the reason on err) when it cannot be built as asked.
+bool start_new_season(const RealSeasonOptions& options, std::ostream& err) {
+    UniverseRecord& u = *current_universe;
+    reset_new_season_choices();
+    const int mode = options.mode ? *options.mode : new_season_mode;
+    if (mode < 0 || mode >= SCHEDULE_MODES || mode_allowed(mode) != 1) {
+        err << "vellamore-season: schedule mode " << mode << " is not offered for this universe\n";
+        return false;
+    }
+    new_season_mode = static_cast<std::uint8_t>(mode);
+    new_season_defaults(mode, pick_postseason_teams);
+    if (options.games) {
+        if (*options.games < new_season_games_min || *options.games > new_season_games_max) {
+            err << "vellamore-season: schedule mode " << mode << " takes "
+                << int(new_season_games_min) << " to " << int(new_season_games_max) << " games\n";
+            return false;
+        }
+        new_season_games = static_cast<std::uint8_t>(*options.games);
+    }
+    if (can_build_schedule(mode) != 1) {
+        err << "vellamore-season: the schedule cannot be built as arranged\n";
+        return false;
+    }
+    const bool all_star_possible = u.leagues_in_use >= 2 && mode != SCHEDULE_MODE_ROUND_ROBIN &&
+                                   mode != SCHEDULE_MODE_POSTSEASON && u.gm_mode != 1;
+    if (options.all_star && !all_star_possible) {
+        err << "vellamore-season: schedule mode " << mode << " has no All-Star game here\n";
+        return false;
+    }
+    teams_modified = 1;
+    u.all_star_game = options.all_star ? 1 : 0;
+    u.schedule_mode = static_cast<std::uint8_t>(mode);
+    start_season(mode);
+    return true;
+}
+
+// The date screen's set-up and the play-until day: the first scheduled day, then the end of
+// the regular season or the end of the season.
+void choose_play_until_day(bool until_champion) {
+    UniverseRecord& u = *current_universe;
+    const std::uint16_t first_days[2] = {u.leagues[0].schedule[0].day,
+                                         u.leagues[1].schedule[0].day};
+    std::uint16_t first = std::min(first_days[0], first_days[1]);
+    if (first == SCHEDULE_UNUSED_DAY) first = u.season_last_day;
+    if (u.current_day < first) u.current_day = first;
+    if (u.play_until_day < u.current_day) u.play_until_day = u.current_day;
+    if (until_champion) {
+        u.play_until_day = static_cast<std::uint16_t>(u.round_first_day[2] + u.series_length[2] +
+                                                      DAYS_AFTER_FINAL);
+    } else {
+        const int d = u.season_last_day + 1;
+        if (u.current_day <= d) u.play_until_day = static_cast<std::uint16_t>(d);
+    }
+}
+
+// ---- the All-Star game ----
+
+// The league's team with the best record (the lower index on equal records).
+std::uint8_t best_team_slot(int l) {
+    const LeagueRecord& league = current_universe->leagues[l];
+    std::uint8_t best = NO_CACHE_SLOT;
+    int best_margin = 0;
+    for (int index = 0; index < LEAGUE_TEAMS; ++index) {
+        const int slot = l * LEAGUE_TEAMS + index;
+        if (field_empty(league.team_stems[index]) || cached_team(slot) == nullptr) continue;
+        const int margin = team_wins(league, index) - team_losses(league, index);
+        if (best == NO_CACHE_SLOT || margin > best_margin) {
+            best = static_cast<std::uint8_t>(slot);
+            best_margin = margin;
+        }
+    }
+    return best;
+}
+
+// A league's All-Star team: a copy of its best team under the league's name and code.
+std::unique_ptr<TeamRecord> make_all_star_team(int l, bool home) {
+    const std::uint8_t slot = best_team_slot(l);
+    if (slot == NO_CACHE_SLOT) return nullptr;
+    auto team = std::make_unique<TeamRecord>();
+    copy_cached_team(slot, *team, 255);
+    const LeagueRecord& league = current_universe->leagues[l];
+    const std::uint8_t code = l == 0 ? ALL_STAR_FIRST : ALL_STAR_SECOND;
+    set_field_text(team->name, field_text(league.name));
+    set_field_text(team->abbreviation, field_text(league.abbreviation));
+    set_field_text(team->file_stem, home ? "allstar1" : "allstar2");
+    set_field_text(team->stadium, ALL_STAR_PARK);
+    team->team_code = code;
+    team->league = static_cast<std::uint8_t>(l);
+    team->last_game_day = current_universe->current_day;
+    for (int block = 0; block < PLAYER_BLOCKS; ++block)
+        for (int p = 0; p < TEAM_PLAYER_SLOTS; ++p) {
+            PlayerRecord& player = team->players[block][p];
+            if (player_present(team->players[PLAYER_BLOCK_HISTORICAL][p])) player.team_code = code;
+            player.injury = 0;
+        }
+    return team;
+}
+
+// Sets the All-Star game up as its launcher does, plays it as the play program does and takes
+// it back as the next start does. false (with the reason on err) when it could not be played.
+bool play_all_star_game(std::ostream& out, std::ostream& err) {
+    UniverseRecord& u = *current_universe;
+    const bool first_at_home = u.season_year % 2 == 1;
+    std::unique_ptr<TeamRecord> home = make_all_star_team(first_at_home ? 0 : 1, true);
+    std::unique_ptr<TeamRecord> visitors = make_all_star_team(first_at_home ? 1 : 0, false);
+    if (!home || !visitors) {
+        err << "vellamore-season: an All-Star team cannot be made\n";
+        return false;
+    }
+    write_all_star_team(*home, 1);
+    write_all_star_team(*visitors, 0);
+
+    load_stadium_configs();
+    allocate_game_record();
+    GameRecord& game = *game_record;
+    game.home_code = home->team_code;
+    game.visiting_code = visitors->team_code;
+    game.night_game = 1;
+    game.kind = GAME_KIND_ALL_STAR;
+    home_team = home.get();
+    visiting_team = visitors.get();
+    set_game_leagues();
+    init_game_options();
+    init_game_record();
+    enter_starting_players();
+    const bool written = host::write_file_atomic(HANDED_GAME_FILE, &game, GAME_RECORD_SIZE);
+    free_game_record();
+    free_stadium_configs();
+    home_team = nullptr;
+    visiting_team = nullptr;
+    if (!written) {
+        err << "vellamore-season: cannot write " << HANDED_GAME_FILE << "\n";
+        return false;
+    }
+
+    std::string problem;
+    if (!finish_handed_game(&problem)) {
+        err << "vellamore-season: the All-Star game was not played: " << problem << "\n";
+        return false;
+    }
+    finish_returned_game();
+    const LeagueRecord& first = u.leagues[0];
+    for (int i = 0; i < SCHEDULE_SIZE && first.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+        if (is_all_star_entry(first.schedule[i]) && (first.schedule[i].flags & SCHEDULE_PLAYED)) {
+            out << "All-Star game, ";
+            print_game(out, first.schedule[i]);
+            return true;
+        }
+    err << "vellamore-season: the All-Star game was not taken back\n";
+    return false;
+}
+
+// ---- the season ----
+
+long total_wins() {
+    long wins = 0;
+    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot)
+        if (const TeamRecord* t = cached_team(slot)) wins += t->home_wins + t->away_wins;
+    return wins;
+}
+
+long total_losses() {
+    long losses = 0;
+    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot)
+        if (const TeamRecord* t = cached_team(slot)) losses += t->home_losses + t->away_losses;
+    return losses;
+}
+
+// Runs the day loop until the season gets where it was asked to go; the All-Star game and
+// handed-off games are played and taken back in between. false when the loop stopped early.
+bool play_season(const RealSeasonOptions& options, std::ostream& out, std::ostream& err) {
+    for (int pass = 0; pass < MAX_LOOP_PASSES; ++pass) {
+        const int result = play_season_days();
+        if (result == MENU_ALL_STAR_MATCHUP) {
+            if (!options.all_star || !play_all_star_game(out, err)) return false;
+            continue;
+        }
+        if (result == RESULT_CANCEL && host::file_exists(HANDED_GAME_FILE)) {
+            finish_returned_game();
+            if (host::file_exists(HANDED_GAME_FILE)) {
+                err << "vellamore-season: a handed-off game could not be taken back\n";
+                return false;
+            }
+            continue;
+        }
+        return true;
+    }
+    err << "vellamore-season: the season makes no progress\n";
+    return false;
+}
+
+void print_season(std::ostream& out, const RealSeasonResult& result, int scheduled_last_day) {
+    const UniverseRecord& u = *current_universe;
+    print_standings(out);
+    print_tiebreaks(out, scheduled_last_day);
+    print_postseason(out);
+    const std::uint8_t champion = u.leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION];
+    if (champion != NO_TEAM) out << "champion: " << team_name(champion) << "\n";
+    out << "league totals\n";
+    for (int l = 0; l < 2; ++l)
+        if (result.leagues[l].games > 0)
+            print_totals(out, field_text(u.leagues[l].name), result.leagues[l]);
+    print_totals(out, "all games", result.all);
+    out << "rain-outs: " << result.rain_outs << "\n";
+    out << "notable games archived: " << result.notable << "\n";
+    out << "season: " << result.games << " games, " << result.wins << " wins, " << result.losses
+        << " losses, " << result.violations << " invariant violations\n";
+    out.flush();
+}
+
+} // namespace
+
+int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::ostream& err,
+                    RealSeasonResult* result_out) {
+    RealSeasonScope scope;
+    std::error_code error;
+    std::string data = options.data;
+    // A data root given relative to where the tool was started stays that after the chdir.
+    if (options.data_given) {
+        const std::filesystem::path absolute = std::filesystem::absolute(data, error);
+        if (!error) data = absolute.string();
+    }
+    std::filesystem::current_path(options.work, error);
+    if (error) {
+        err << "vellamore-season: cannot enter " << options.work << "\n";
+        return SEASON_BAD_ARGUMENTS;
+    }
+    if (!load_working_tree(err)) return SEASON_BAD_ARGUMENTS;
+    if (!load_head_to_head(err)) return SEASON_BAD_ARGUMENTS;
+    set_data_path(options.data_given ? data : std::string());
+    if (options.seed)
+        set_random_seed(*options.seed);
+    else
+        seed_random();
+
+    RealSeasonResult result;
+    SeasonFollower following{&result, &out};
+    follower = &following;
+    reset_season_ui();
+    season_ui.game_booked = on_game_booked;
+    season_ui.game_rained_out = on_game_rained_out;
+    headless_finish_user_games = true;
+
+    if (!start_new_season(options, err)) {
+        follower = nullptr;
+        return SEASON_BAD_ARGUMENTS;
+    }
+    const int scheduled_last_day = current_universe->season_last_day;
+    const long wins_before = total_wins();
+    const long losses_before = total_losses();
+    choose_play_until_day(options.until_champion);
+    const bool completed = play_season(options, out, err);
+    follower = nullptr;
+
+    result.wins = total_wins() - wins_before;
+    result.losses = total_losses() - losses_before;
+    result.notable = archive_game_count(BOX_ARCHIVE_SPECIAL);
+    result.champion_decided =
+        current_universe->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION] != NO_TEAM;
+    print_season(out, result, scheduled_last_day);
+
+    // Written back as the program writes them when it exits.
+    teams_modified = 1;
+    save_all_teams();
+    save_and_close_universe();
+
+    if (result_out != nullptr) *result_out = result;
+    const bool arrived = completed && (!options.until_champion || result.champion_decided);
+    return arrived && result.violations == 0 && result.wins == result.losses ? SEASON_OK
+                                                                             : SEASON_FAULTS;
+}
+
+int run_real_season(const RealSeasonOptions& options) {
+    return run_real_season(options, std::cout, std::cerr);
+}
+
+bool parse_real_season_options(std::span<const std::string_view> args, RealSeasonOptions& options) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view option = args[i];
+        if (option == "--all-star") {
+            if (options.all_star) return false;
+            options.all_star = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) return false;
+        const std::string_view value = args[++i];
+        bool ok = true;
+        if (option == "--work") {
+            ok = !value.empty() && options.work.empty();
+            options.work = value;
+        } else if (option == "--data") {
+            ok = !value.empty() && !options.data_given;
+            options.data = value;
+            options.data_given = true;
+        } else if (option == "--seed") {
+            std::uint32_t seed = 0;
+            ok = !options.seed && parse_number(value, seed);
+            options.seed = seed;
+        } else if (option == "--mode") {
+            int mode = 0;
+            ok = !options.mode && parse_number(value, mode) && mode >= 0 && mode < SCHEDULE_MODES;
+            options.mode = mode;
+        } else if (option == "--games") {
+            int games = 0;
+            ok = !options.games && parse_number(value, games) && games >= 1 &&
+                 games <= SEASON_MAX_GAMES;
+            options.games = games;
+        } else if (option == "--until") {
+            ok = value == "regular" || value == "champion";
+            options.until_champion = value == "champion";
+        } else {
+            ok = false;
+        }
+        if (!ok) return false;
+    }
+    return !options.work.empty();
+}
+
+int run_real_season_tool(std::span<const std::string_view> args, std::ostream& out,
+                         std::ostream& err) {
+    RealSeasonOptions options;
+    if (!parse_real_season_options(args, options)) {
+        write_usage(err);
+        return SEASON_BAD_ARGUMENTS;
+    }
+    return run_real_season(options, out, err);
+}
+
+} // namespace vellamore
