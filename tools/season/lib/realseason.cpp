@@ -85,32 +85,6 @@ class RealSeasonScope {
     std::filesystem::path saved_directory_;
 };
 
-bool load_working_tree(std::ostream& err) {
-    if (!host::file_exists("system.35")) {
-        err << "vellamore-season: no system.35 in the working tree\n";
-        return false;
-    }
-    load_system_record();
-    const std::string directory(field_text(system_record->universe_directory));
-    if (!host::is_valid_file_stem(directory) ||
-        !host::file_exists("teams35\\" + directory + "\\" + directory + ".m35")) {
-        err << "vellamore-season: system.35 names no readable universe\n";
-        return false;
-    }
-    load_universe();
-    load_all_teams();
-    return true;
-}
-
-bool load_head_to_head(std::ostream& err) {
-    if (current_universe->head_to_head != 1) return true;
-    if (load_head_to_head_file(HHSTATS_FILE_NAME)) return true;
-    if (load_head_to_head_file(data_path() + HHSTATS_FILE_NAME)) return true;
-    err << "vellamore-season: the universe uses head-to-head statistics but " << HHSTATS_FILE_NAME
-        << " cannot be read\n";
-    return false;
-}
-
 // ---- following the season ----
 
 struct SeasonFollower {

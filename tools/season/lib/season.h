@@ -79,4 +79,11 @@ int play_round_robin_season(const SeasonOptions& options, std::ostream& out, std
 // The command line (the arguments after the program name).
 int run_season_tool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
+// Loads the working tree in the current directory as the program does at start: "system.35",
+// the universe it names and the team cache. False, with a message, when either is missing.
+bool load_working_tree(std::ostream& err);
+// Opens the head-to-head counters when the universe uses them, from the current directory or
+// the data root. False, with a message, when they are needed but cannot be read.
+bool load_head_to_head(std::ostream& err);
+
 } // namespace vellamore
