@@ -5,6 +5,7 @@
 // The backend is chosen on first use from VELLAMORE_BACKEND; tests may choose it directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +35,16 @@ class Backend {
     // Shows a fatal message to the user and waits until it is acknowledged, when the backend
     // can (the text has already gone to the standard error stream).
     virtual void show_fatal_message(const char* text) = 0;
+
+    // Audio: a queue of unsigned 8-bit mono samples at 22,050 Hz (platform/audio.h).
+    // open_audio is false when there is no device (headless: when capture is off).
+    virtual bool open_audio() = 0;
+    virtual void close_audio() = 0;
+    virtual void queue_audio(const std::uint8_t* samples, std::size_t count) = 0;
+    // The bytes queued and not yet played.
+    virtual std::size_t queued_audio() = 0;
+    // Drops what is queued.
+    virtual void clear_audio() = 0;
 };
 
 // The active backend, created on first use.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/display.h"
@@ -29,6 +30,7 @@ int motion_y = 0;
 MouseHook mouse_hook = nullptr;
 int screen_number = 0;
 QuitHandler quit_handler = nullptr;
+std::vector<PollHook> poll_hooks;
 
 std::uint16_t condition_mask(const MouseEvent& event) {
     std::uint16_t mask = 0;
@@ -74,6 +76,21 @@ void pump_events() {
     if (dispatch_mouse_events()) {
         present();
     }
+    // A copy: a hook may add or remove hooks.
+    std::vector<PollHook> hooks = poll_hooks;
+    for (PollHook hook : hooks) {
+        hook();
+    }
+}
+
+void add_poll_hook(PollHook hook) {
+    if (hook != nullptr && std::find(poll_hooks.begin(), poll_hooks.end(), hook) == poll_hooks.end()) {
+        poll_hooks.push_back(hook);
+    }
+}
+
+void remove_poll_hook(PollHook hook) {
+    std::erase(poll_hooks, hook);
 }
 
 bool push_key(int code) {

@@ -45,6 +45,12 @@ constexpr std::uint16_t MOUSE_RIGHT_RELEASED = 0x10;
 // mouse events, running the mouse hook for each.
 void pump_events();
 
+// Work that must run on every input poll (the music stream is refilled this way), run by
+// pump_events after the mouse events, in the order added. Adding a hook twice adds it once.
+using PollHook = void (*)();
+void add_poll_hook(PollHook hook);
+void remove_poll_hook(PollHook hook);
+
 // Queues a key (see the codes above); false, and nothing queued, for any other value.
 bool push_key(int code);
 // Whether a key read is waiting (after an extended key's 0, its scan code is waiting).

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/headless/script.h"
 
@@ -51,8 +52,52 @@ class HeadlessBackend final : public Backend {
 
     void show_fatal_message(const char*) override {}
 
+    // Audio: what is queued is recorded (when capture is on) and played out on the virtual
+    // clock, 22,050 samples a second.
+    bool open_audio() override {
+        audio_open_ = audio_capture_enabled();
+        played_until_ = clock_;
+        queued_ = 0;
+        return audio_open_;
+    }
+    void close_audio() override {
+        audio_open_ = false;
+        queued_ = 0;
+    }
+    void queue_audio(const std::uint8_t* samples, std::size_t count) override {
+        if (!audio_open_) {
+            return;
+        }
+        drain_audio();
+        if (queued_ == 0) {
+            played_until_ = clock_;
+        }
+        queued_ += count;
+        record_captured_audio(samples, count);
+    }
+    std::size_t queued_audio() override {
+        drain_audio();
+        return queued_;
+    }
+    void clear_audio() override { queued_ = 0; }
+
   private:
+    void drain_audio() {
+        std::uint64_t elapsed = clock_ - played_until_;
+        std::uint64_t played = elapsed * AUDIO_SAMPLE_RATE / 1000;
+        if (played >= queued_) {
+            queued_ = 0;
+            played_until_ = clock_;
+            return;
+        }
+        queued_ -= static_cast<std::size_t>(played);
+        played_until_ += static_cast<std::uint32_t>(played * 1000 / AUDIO_SAMPLE_RATE);
+    }
+
     std::uint32_t clock_ = 0;
+    bool audio_open_ = false;
+    std::size_t queued_ = 0;
+    std::uint32_t played_until_ = 0; // the moment up to which the queue has been played
     Script script_;
     bool scripted_ = false;
 };

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -74,6 +75,7 @@ class SdlBackend final : public Backend {
   public:
     SdlBackend() : start_(std::chrono::steady_clock::now()) {}
     ~SdlBackend() override {
+        close_audio();
         close_display();
         if (video_started_) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -156,6 +158,48 @@ class SdlBackend final : public Backend {
         }
     }
 
+    // Audio through the SDL audio queue; no device means no sound (not an error).
+    bool open_audio() override {
+        if (audio_device_ != 0) {
+            return true;
+        }
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
+        SDL_AudioSpec wanted{};
+        wanted.freq = AUDIO_SAMPLE_RATE;
+        wanted.format = AUDIO_U8;
+        wanted.channels = 1;
+        wanted.samples = 2048;
+        audio_device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (audio_device_ == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        SDL_PauseAudioDevice(audio_device_, 0);
+        return true;
+    }
+    void close_audio() override {
+        if (audio_device_ != 0) {
+            SDL_CloseAudioDevice(audio_device_);
+            audio_device_ = 0;
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    void queue_audio(const std::uint8_t* samples, std::size_t count) override {
+        if (audio_device_ != 0 && count > 0) {
+            SDL_QueueAudio(audio_device_, samples, static_cast<Uint32>(count));
+        }
+    }
+    std::size_t queued_audio() override {
+        return audio_device_ != 0 ? SDL_GetQueuedAudioSize(audio_device_) : 0;
+    }
+    void clear_audio() override {
+        if (audio_device_ != 0) {
+            SDL_ClearQueuedAudio(audio_device_);
+        }
+    }
+
     bool read_window(std::vector<std::uint32_t>& pixels, int& width, int& height) {
         if (renderer_ == nullptr || video_ == nullptr) {
             return false;
@@ -176,6 +220,8 @@ class SdlBackend final : public Backend {
     std::uint32_t window_id() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
 
   private:
+    SDL_AudioDeviceID audio_device_ = 0;
+
     [[noreturn]] void fail(const char* what) {
         std::fprintf(stderr,
                      "vellamore: %s: %s\n(set VELLAMORE_BACKEND=headless to run without a "

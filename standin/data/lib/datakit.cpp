@@ -6,6 +6,7 @@
 #include "datakit.h"
 #include "kitschedules.h"
 #include "kitassets.h"
+#include "kitmedia.h"
 
 namespace vellamore {
 
@@ -41,6 +42,8 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
         {"the sprite sets", [](const KitOptions& o) { return write_sprite_sets(o.data_dir); }},
         {"the sprite fonts", [](const KitOptions& o) { return write_sprite_fonts(o.data_dir); }},
         {"the pictures", [](const KitOptions& o) { return write_pictures(o.data_dir); }},
+        {"music35\\", [](const KitOptions& o) { return write_music_tracks(o.data_dir, o.seed); }},
+        {"video35\\", [](const KitOptions& o) { return write_movies(o.data_dir, o.seed); }},
     };
     for (const Step& step : steps)
         if (!step.run(options)) {
