@@ -14,4 +14,16 @@ struct TeamRecord;
 // bytes.
 void normalise_scouting_emphasis(TeamRecord& team);
 
+// The emphasis of one computer team from the weaknesses of its roster: per category the
+// strength of its players (team_rating_value of their rating records; starters and relievers
+// summed, the other categories their best man plus a damped share of the rest), and
+// 100 - min(99, strength x 100 / d) with d 650 for SP, 1040 for RP and 140 for the others.
+// Players named "EMPTY" and positions other than the eight fielding ones and the three
+// pitcher roles are left out. Stored as computed, not normalised.
+void compute_computer_scouting(TeamRecord& team);
+
+// Every computer-managed cached team gets its emphasis computed; human-managed teams keep
+// theirs. Every team is stored back.
+void update_computer_scouting();
+
 } // namespace vellamore

@@ -24,6 +24,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/files.h"
+#include "season/allstar.h"
 #include "season/back.h"
 #include "season/playoffs.h"
 #include "season/seasonui.h"
@@ -39,7 +40,6 @@ namespace {
 // A season ends in far fewer passes of the day loop; more means it makes no progress.
 constexpr int MAX_LOOP_PASSES = 1000;
 constexpr int DAYS_AFTER_FINAL = 5; // the date screen's "end of the season"
-constexpr const char* ALL_STAR_PARK = "FENWAY";
 
 template <typename T> bool parse_number(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -369,60 +369,20 @@ void choose_play_until_day(bool until_champion) {
 
 // ---- the All-Star game ----
 
-// The league's team with the best record (the lower index on equal records).
-std::uint8_t best_team_slot(int l) {
-    const LeagueRecord& league = current_universe->leagues[l];
-    std::uint8_t best = NO_CACHE_SLOT;
-    int best_margin = 0;
-    for (int index = 0; index < LEAGUE_TEAMS; ++index) {
-        const int slot = l * LEAGUE_TEAMS + index;
-        if (field_empty(league.team_stems[index]) || cached_team(slot) == nullptr) continue;
-        const int margin = team_wins(league, index) - team_losses(league, index);
-        if (best == NO_CACHE_SLOT || margin > best_margin) {
-            best = static_cast<std::uint8_t>(slot);
-            best_margin = margin;
-        }
-    }
-    return best;
-}
-
-// A league's All-Star team: a copy of its best team under the league's name and code.
-std::unique_ptr<TeamRecord> make_all_star_team(int l, bool home) {
-    const std::uint8_t slot = best_team_slot(l);
-    if (slot == NO_CACHE_SLOT) return nullptr;
-    auto team = std::make_unique<TeamRecord>();
-    copy_cached_team(slot, *team, 255);
-    const LeagueRecord& league = current_universe->leagues[l];
-    const std::uint8_t code = l == 0 ? ALL_STAR_FIRST : ALL_STAR_SECOND;
-    set_field_text(team->name, field_text(league.name));
-    set_field_text(team->abbreviation, field_text(league.abbreviation));
-    set_field_text(team->file_stem, home ? "allstar1" : "allstar2");
-    set_field_text(team->stadium, ALL_STAR_PARK);
-    team->team_code = code;
-    team->league = static_cast<std::uint8_t>(l);
-    team->last_game_day = current_universe->current_day;
-    for (int block = 0; block < PLAYER_BLOCKS; ++block)
-        for (int p = 0; p < TEAM_PLAYER_SLOTS; ++p) {
-            PlayerRecord& player = team->players[block][p];
-            if (player_present(team->players[PLAYER_BLOCK_HISTORICAL][p])) player.team_code = code;
-            player.injury = 0;
-        }
-    return team;
-}
-
 // Sets the All-Star game up as its launcher does, plays it as the play program does and takes
 // it back as the next start does. false (with the reason on err) when it could not be played.
 bool play_all_star_game(std::ostream& out, std::ostream& err) {
     UniverseRecord& u = *current_universe;
-    const bool first_at_home = u.season_year % 2 == 1;
-    std::unique_ptr<TeamRecord> home = make_all_star_team(first_at_home ? 0 : 1, true);
-    std::unique_ptr<TeamRecord> visitors = make_all_star_team(first_at_home ? 1 : 0, false);
-    if (!home || !visitors) {
+    if (leagues_with_teams() < 2) {
         err << "vellamore-season: an All-Star team cannot be made\n";
         return false;
     }
-    write_all_star_team(*home, 1);
-    write_all_star_team(*visitors, 0);
+    // As the All-Star screen does when PLAY BALL is pressed on its default choice (the
+    // historical statistics); the builder writes both All-Star files.
+    all_star_basis = 0;
+    build_all_star_teams(all_star_basis);
+    TeamRecord* home = home_team;
+    TeamRecord* visitors = visiting_team;
 
     load_stadium_configs();
     allocate_game_record();
@@ -431,8 +391,6 @@ bool play_all_star_game(std::ostream& out, std::ostream& err) {
     game.visiting_code = visitors->team_code;
     game.night_game = 1;
     game.kind = GAME_KIND_ALL_STAR;
-    home_team = home.get();
-    visiting_team = visitors.get();
     set_game_leagues();
     init_game_options();
     init_game_record();
@@ -440,8 +398,7 @@ bool play_all_star_game(std::ostream& out, std::ostream& err) {
     const bool written = host::write_file_atomic(HANDED_GAME_FILE, &game, GAME_RECORD_SIZE);
     free_game_record();
     free_stadium_configs();
-    home_team = nullptr;
-    visiting_team = nullptr;
+    free_all_star_teams();
     if (!written) {
         err << "vellamore-season: cannot write " << HANDED_GAME_FILE << "\n";
         return false;
