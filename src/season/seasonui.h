@@ -21,25 +21,15 @@
 #include <string>
 
 #include "engine/watchhook.h"
+#include "generic/screens2.h" // the screen results and numbers
 #include "model/universe.h"
 
 namespace vellamore {
 
 struct GameRecord;
 
-// Screen results besides RESULT_STAY.
-constexpr int RESULT_ACCEPT = 256;
-constexpr int RESULT_CANCEL = 257;
-
-// The screens the day loop shows.
-constexpr std::uint8_t SCREEN_TROPHY = 25;
-constexpr std::uint8_t SCREEN_WATCH_STANDINGS = 30;
-constexpr std::uint8_t SCREEN_WATCH_SCORES = 31;
-constexpr std::uint8_t SCREEN_WATCH_TEAM = 32;
-constexpr std::uint8_t SCREEN_WATCH_PLAYOFFS = 33;
-constexpr std::uint8_t SCREEN_WATCH_POSTSEASON_2 = 36;
-constexpr std::uint8_t SCREEN_WATCH_POSTSEASON_4 = 37;
-constexpr std::uint8_t SCREEN_WATCH_STANDINGS_10 = 80;
+// The screens the day loop shows (SCREEN_TROPHY, SCREEN_WATCH_*) and the screen results are
+// the screen toolkit's.
 
 // Menu codes (menu x 16 + item) the season code returns.
 constexpr int MENU_MAIN_MENU = 5;          // Main, "Main Menu"
