@@ -18,6 +18,7 @@
 #include "model/utility.h"
 #include "platform/files.h"
 #include "season/attend.h"
+#include "season/gmyear.h"
 #include "season/notable.h"
 #include "season/playoffs.h"
 #include "season/schedule.h"
@@ -164,7 +165,8 @@ int close_day(int result, std::uint8_t* watch_league, std::uint8_t* watch_select
         refresh_watch_screen(watch_league, watch_selection, watch_screen, UPDATE);
         result = RESULT_ACCEPT;
         // In the general-manager mode the season awards, the season records, the teams' year
-        // and the Hall of Fame follow here, in this order, once those modules exist.
+        // and the Hall of Fame follow, before the trophy screen.
+        if (u.gm_mode == 1) gm_close_season();
     }
     return result;
 }

@@ -21,6 +21,7 @@
 #include "datakit.h"
 #include "model/universe.h"
 #include "season/back.h"
+#include "inspect_check.h"
 
 namespace vellamore {
 namespace {
@@ -188,6 +189,56 @@ TEST_F(RealSeason, StoredScheduleSeasonEndsWithAChampion) {
     EXPECT_NE(last_line(r.out).find(" 0 invariant violations"), std::string::npos) << r.out;
 }
 
+// Three general-manager seasons on a copy "gm_0" of the universe: each is closed by its awards,
+// records and Hall of Fame and opened by the turn of the year, and the copy is left consistent.
+TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
+    const ToolRun r = run({"--seed", "5", "--mode", "2", "--games", "1", "--gm", "--seasons", "3"});
+    ASSERT_EQ(r.code, SEASON_OK) << r.err << r.out;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("general-manager universe: "), std::string::npos);
+
+    const auto count = [&](const std::regex& pattern) {
+        return std::distance(std::sregex_iterator(r.out.begin(), r.out.end(), pattern),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(count(std::regex(R"(\nchampion: \S)")), 3);
+    EXPECT_EQ(count(std::regex(R"(\naward, [^\n]*most valuable player: \S)")), 6);
+    EXPECT_EQ(count(std::regex(R"(\nrecords broken: \d+)")), 3);
+    EXPECT_EQ(count(std::regex(R"(\nretirements: \d+)")), 3);
+    EXPECT_EQ(count(std::regex(R"(\nhall of fame inductees: \d+)")), 3);
+    EXPECT_EQ(count(std::regex(R"(\nseason: \d+ games, (\d+) wins, \1 losses, 0 invariant violations)")),
+              3);
+    EXPECT_NE(r.out.find("season 3, year "), std::string::npos);
+
+    const fs::path gm = work() / "teams35" / "gm_0";
+    ASSERT_TRUE(fs::exists(gm / "gm_0.m35")) << r.out;
+    EXPECT_EQ(fs::file_size(gm / "awards.sea"), 26u * 30u);
+    EXPECT_EQ(fs::file_size(gm / "records.use"), 2444u);
+    for (const char* name : {"retired.pla", "hallof.fam"}) {
+        ASSERT_TRUE(fs::exists(gm / name)) << name;
+        EXPECT_EQ(fs::file_size(gm / name) % 43, 0u) << name;
+    }
+    EXPECT_GT(fs::file_size(gm / "retired.pla"), 0u);
+    auto u = read_universe(gm / "gm_0.m35");
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->gm_mode, 1);
+    EXPECT_EQ(u->season_year, u->gm_start_year + 3);
+    EXPECT_NE(u->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION], NO_TEAM);
+    // The universe it was copied from keeps its own season.
+    EXPECT_EQ(read_bytes(majors_file()),
+              read_bytes(root_ / "pristine" / fs::relative(majors_file(), work())));
+
+    // The working tree now names the general-manager universe, and its teams are consistent.
+    std::string w = work().string();
+    std::string command = "check", flag = "--work";
+    char* argv[] = {command.data(), flag.data(), w.data(), nullptr};
+    testing::internal::CaptureStdout();
+    const int checked = inspect_check_command(3, argv);
+    const std::string report = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(checked, 0) << report;
+    EXPECT_NE(last_line(report).find(" 0 invariant violations"), std::string::npos) << report;
+}
+
 TEST_F(RealSeason, SeasonThatCannotBeSetUpWritesNothing) {
     const std::vector<std::vector<std::string>> refused = {
         {"--mode", "2", "--all-star"},    // a round robin has no All-Star game
@@ -196,6 +247,8 @@ TEST_F(RealSeason, SeasonThatCannotBeSetUpWritesNothing) {
         {"--mode", "5"},
         {"--until", "september"},
         {"--games"},
+        {"--seasons", "0"},
+        {"--gm", "--gm"},
     };
     for (const auto& args : refused) {
         SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));

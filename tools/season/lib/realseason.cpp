@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <optional>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +19,7 @@
 #include "engine/initgame.h"
 #include "engine/invariants.h"
 #include "engine/watchhook.h"
+#include "manager/callup.h"
 #include "generic/random.h"
 #include "model/boxarch.h"
 #include "model/fixed_text.h"
@@ -25,12 +28,16 @@
 #include "model/universe.h"
 #include "platform/files.h"
 #include "season/allstar.h"
+#include "season/awards.h"
 #include "season/back.h"
+#include "season/gmyear.h"
 #include "season/playoffs.h"
 #include "season/seasonui.h"
 #include "season/standing.h"
 #include "season/startnew.h"
 #include "season/startscr.h"
+#include "season/yearin.h"
+#include "shell/menus.h"
 #include "shell/datapath.h"
 
 namespace vellamore {
@@ -40,6 +47,7 @@ namespace {
 // A season ends in far fewer passes of the day loop; more means it makes no progress.
 constexpr int MAX_LOOP_PASSES = 1000;
 constexpr int DAYS_AFTER_FINAL = 5; // the date screen's "end of the season"
+constexpr int MAX_SEASONS = 100;
 
 template <typename T> bool parse_number(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -48,7 +56,7 @@ template <typename T> bool parse_number(std::string_view text, T& value) {
 
 void write_usage(std::ostream& err) {
     err << "usage: vellamore-season --work DIR [--data DIR] [--seed S] [--mode 0-4] [--games G]"
-           " [--until regular|champion] [--all-star]\n";
+           " [--until regular|champion] [--all-star] [--gm] [--seasons K]\n";
 }
 
 // Restores the working directory and the data root, the season's screens and releases the
@@ -474,9 +482,94 @@ void print_season(std::ostream& out, const RealSeasonResult& result, int schedul
     print_totals(out, "all games", result.all);
     out << "rain-outs: " << result.rain_outs << "\n";
     out << "notable games archived: " << result.notable << "\n";
+    out.flush();
+}
+
+void print_season_line(std::ostream& out, const RealSeasonResult& result) {
     out << "season: " << result.games << " games, " << result.wins << " wins, " << result.losses
         << " losses, " << result.violations << " invariant violations\n";
     out.flush();
+}
+
+
+// ---- the general-manager year ----
+
+constexpr const char* AWARD_LABELS[AWARD_CATEGORIES] = {
+    "most valuable player", "pitcher of the year", "rookie of the year", "manager of the year",
+    "batting title",        "home runs",           "stolen bases",      "wins"};
+
+using RecordBook = std::array<RecordBookEntry, RECORD_BOOK_SIZE>;
+
+RecordBook read_record_book() {
+    RecordBook book{};
+    for (int n = 0; n < RECORD_BOOK_SIZE; ++n) read_record(book[n], n);
+    return book;
+}
+
+std::uint64_t hall_of_fame_count() {
+    const std::optional<std::string> path = hall_of_fame_path();
+    if (!path) return 0;
+    const std::optional<std::uint64_t> size = host::file_size(*path);
+    return size ? *size / sizeof(HallOfFameEntry) : 0;
+}
+
+// What the turn of the year that opened a season did, printed with that season.
+struct YearEndReport {
+    RecordBook records_before{};
+    std::uint64_t hall_before = 0;
+    std::uint64_t hall_after = 0;
+    int retired = 0;
+    std::vector<std::string> retired_lines;
+};
+
+void take_retirements(YearEndReport& report) {
+    report.retired = list_retired_players();
+    report.retired_lines.clear();
+    for (int i = 0; i < report.retired; ++i)
+        report.retired_lines.emplace_back(retired_player_lines[static_cast<std::size_t>(i)].data());
+    report.hall_after = hall_of_fame_count();
+}
+
+void print_awards(std::ostream& out) {
+    for (int index = 0; index < 2 * AWARD_CATEGORIES; ++index) {
+        AwardEntry entry{};
+        read_award(entry, index);
+        if (field_empty(entry.name)) continue;
+        const LeagueRecord& league = current_universe->leagues[index / AWARD_CATEGORIES];
+        out << "award, " << field_text(league.name) << ", "
+            << AWARD_LABELS[index % AWARD_CATEGORIES] << ": " << field_text(entry.name) << " ("
+            << field_text(entry.abbreviation) << ") " << entry.value << "\n";
+    }
+}
+
+bool same_record(const RecordBookEntry& a, const RecordBookEntry& b) {
+    return std::memcmp(&a, &b, sizeof(RecordBookEntry)) == 0;
+}
+
+void print_records_broken(std::ostream& out, const RecordBook& before) {
+    const RecordBook after = read_record_book();
+    int broken = 0;
+    for (int n = 0; n < RECORD_BOOK_SIZE; ++n) {
+        if (same_record(before[n], after[n])) continue;
+        ReviewLine line{};
+        format_record_line(after[n], n % RECORD_BOOK_CATEGORIES, line);
+        out << (n < RECORD_BOOK_CATEGORIES ? "season record: " : "career record: ")
+            << line.data() << "\n";
+        ++broken;
+    }
+    out << "records broken: " << broken << "\n";
+}
+
+void print_year_end(std::ostream& out, const YearEndReport& report) {
+    for (const std::string& line : report.retired_lines) out << "retired: " << line << "\n";
+    out << "retirements: " << report.retired << "\n";
+    for (std::uint64_t i = report.hall_before; i < report.hall_after; ++i) {
+        HallOfFameEntry entry{};
+        if (read_hall_entry(entry, static_cast<int>(i)) != 1) continue;
+        out << "hall of fame: " << field_text(entry.name) << ", " << field_text(entry.team_name)
+            << ", " << int(entry.years) << " years, inducted " << entry.induction_year << "\n";
+    }
+    out << "hall of fame inductees: " << (report.hall_after - report.hall_before) << "\n";
 }
 
 } // namespace
@@ -506,39 +599,81 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
 
     RealSeasonResult result;
     SeasonFollower following{&result, &out};
-    follower = &following;
     reset_season_ui();
     season_ui.game_booked = on_game_booked;
     season_ui.game_rained_out = on_game_rained_out;
     headless_finish_user_games = true;
 
-    if (!start_new_season(options, err)) {
-        follower = nullptr;
-        return SEASON_BAD_ARGUMENTS;
+    if (options.gm) {
+        if (start_gm_challenge() != MENU_GM_SET_UP) {
+            err << "vellamore-season: the universe cannot be turned into a general-manager "
+                   "universe\n";
+            return SEASON_BAD_ARGUMENTS;
+        }
+        result.gm_directory = std::string(field_text(current_universe->directory));
+        out << "general-manager universe: " << result.gm_directory << "\n";
     }
-    const int scheduled_last_day = current_universe->season_last_day;
-    const long wins_before = total_wins();
-    const long losses_before = total_losses();
-    choose_play_until_day(options.until_champion);
-    const bool completed = play_season(options, out, err);
-    follower = nullptr;
 
-    result.wins = total_wins() - wins_before;
-    result.losses = total_losses() - losses_before;
-    result.notable = archive_game_count(BOX_ARCHIVE_SPECIAL);
-    result.champion_decided =
-        current_universe->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION] != NO_TEAM;
-    print_season(out, result, scheduled_last_day);
+    bool all_arrived = true;
+    long violations_all = 0;
+    int seasons_played = 0;
+    for (int season = 0; season < options.seasons; ++season) {
+        YearEndReport year_end;
+        year_end.hall_before = hall_of_fame_count();
+        year_end.records_before = read_record_book();
+        if (season == 0 || !options.gm) {
+            if (!start_new_season(options, err)) return SEASON_BAD_ARGUMENTS;
+        }
+        // The general manager's turn of the year follows the start of the first season (that
+        // season keeps its set-up) and starts each later one.
+        if (options.gm) {
+            gm_new_season_step();
+            take_retirements(year_end);
+        }
+        if (options.seasons > 1 || options.gm)
+            out << "season " << (season + 1) << ", year " << current_universe->season_year
+                << "\n";
+
+        result = RealSeasonResult{};
+        follower = &following;
+        const int scheduled_last_day = current_universe->season_last_day;
+        const long wins_before = total_wins();
+        const long losses_before = total_losses();
+        choose_play_until_day(options.until_champion);
+        const bool completed = play_season(options, out, err);
+        follower = nullptr;
+
+        result.wins = total_wins() - wins_before;
+        result.losses = total_losses() - losses_before;
+        result.notable = archive_game_count(BOX_ARCHIVE_SPECIAL);
+        result.champion_decided =
+            current_universe->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION] != NO_TEAM;
+        print_season(out, result, scheduled_last_day);
+        if (options.gm) {
+            print_awards(out);
+            print_records_broken(out, year_end.records_before);
+            print_year_end(out, year_end);
+        }
+        print_season_line(out, result);
+
+        const bool arrived = completed && (!options.until_champion || result.champion_decided);
+        if (arrived) ++seasons_played;
+        all_arrived = all_arrived && arrived && result.wins == result.losses;
+        violations_all += result.violations;
+        if (!arrived) break;
+    }
 
     // Written back as the program writes them when it exits.
     teams_modified = 1;
     save_all_teams();
     save_and_close_universe();
+    // The program's system record then names the general-manager universe.
+    if (options.gm) save_system_record();
 
+    result.seasons_played = seasons_played;
+    result.violations_all_seasons = violations_all;
     if (result_out != nullptr) *result_out = result;
-    const bool arrived = completed && (!options.until_champion || result.champion_decided);
-    return arrived && result.violations == 0 && result.wins == result.losses ? SEASON_OK
-                                                                             : SEASON_FAULTS;
+    return all_arrived && violations_all == 0 ? SEASON_OK : SEASON_FAULTS;
 }
 
 int run_real_season(const RealSeasonOptions& options) {
@@ -546,11 +681,17 @@ int run_real_season(const RealSeasonOptions& options) {
 }
 
 bool parse_real_season_options(std::span<const std::string_view> args, RealSeasonOptions& options) {
+    bool seasons_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
         if (option == "--all-star") {
             if (options.all_star) return false;
             options.all_star = true;
+            continue;
+        }
+        if (option == "--gm") {
+            if (options.gm) return false;
+            options.gm = true;
             continue;
         }
         if (i + 1 >= args.size()) return false;
@@ -576,6 +717,12 @@ bool parse_real_season_options(std::span<const std::string_view> args, RealSeaso
             ok = !options.games && parse_number(value, games) && games >= 1 &&
                  games <= SEASON_MAX_GAMES;
             options.games = games;
+        } else if (option == "--seasons") {
+            int seasons = 0;
+            ok = !seasons_given && parse_number(value, seasons) && seasons >= 1 &&
+                 seasons <= MAX_SEASONS;
+            seasons_given = true;
+            options.seasons = seasons;
         } else if (option == "--until") {
             ok = value == "regular" || value == "champion";
             options.until_champion = value == "champion";

@@ -1,5 +1,5 @@
 // vellamore-season --work DIR [--data DIR] [--seed S] [--mode 0-4] [--games G]
-//                  [--until regular|champion] [--all-star]
+//                  [--until regular|champion] [--all-star] [--gm] [--seasons K]
 //
 // A headless season over the universe of the working tree DIR, played by the program's own
 // season code: a new season is started in the schedule mode (default: the first mode the
@@ -14,6 +14,15 @@
 // the game is set up and handed off as the All-Star launcher does, played to the end as the
 // play program plays it, and taken back as at the next start. Without it the season has none.
 // A game marked user-managed is handed off, played and taken back the same way.
+//
+// With --seasons K it plays K whole seasons one after the other, each started as the first.
+// With --gm the universe is first turned into a general-manager universe as the program's
+// "DU Radarevud" item does (a copy "gm_<k>" with its own record book, the minor leagues and
+// the general-manager ratings), and every season is opened by the general manager's turn of the
+// year (aging, retirements, scouting, the minor leagues, call-ups) and closed by the awards,
+// the season records, the teams' year and the Hall of Fame. Each season then also prints its
+// awards, the records broken, the retirements of its year end and the Hall-of-Fame inductees
+// chosen then.
 //
 // It prints the standings, the tie-break games, every post-season series with its score, the
 // champion, the league totals, the number of rain-outs and of notable games archived and, as
@@ -43,6 +52,8 @@ struct RealSeasonOptions {
     std::optional<int> games;          // none: the mode's preset
     bool until_champion = true;        // false: to the end of the regular season
     bool all_star = false;
+    bool gm = false;  // turn the universe into a general-manager universe first
+    int seasons = 1;  // whole seasons played one after the other
 };
 
 struct RealSeasonResult {
@@ -55,9 +66,13 @@ struct RealSeasonResult {
     bool champion_decided = false;
     SeasonTotals leagues[2];
     SeasonTotals all;
+    int seasons_played = 0;          // seasons that reached where they were asked to go
+    long violations_all_seasons = 0; // over every season
+    std::string gm_directory;        // the general-manager universe, with --gm
 };
 
-// Plays the season as described above, printing to out (and problems to err). SEASON_OK when
+// Plays the season (or seasons; the result's per-season figures are the last season's) as
+// described above, printing to out (and problems to err). SEASON_OK when
 // every game was consistent, the wins equal the losses and the season reached where it was
 // asked to go (with --until champion: the champion); SEASON_FAULTS otherwise (the season is
 // still written); SEASON_BAD_ARGUMENTS when the working tree cannot be entered or read, or
