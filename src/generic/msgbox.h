@@ -1,10 +1,19 @@
-// The message box: up to three lines of text shown to the user. Mode 1 shows the box, waits
-// for a key and removes it; mode 0 shows it and returns at once.
+// The message box: up to three centred lines in a framed box over the current picture. Mode 1
+// shows the box, waits for a key or a held button and removes it; mode 0 shows it and returns
+// at once, leaving it up until the next presentation of the work screen.
 #pragma once
 
 #include <string>
 
 namespace vellamore {
+
+constexpr int MESSAGE_BOX_X = 150;
+constexpr int MESSAGE_BOX_Y = 100;
+constexpr int MESSAGE_CENTRE_X = 320;
+constexpr int MESSAGE_LINE_Y[3] = {140, 160, 180};
+constexpr int MESSAGE_TEXT_INK = 6;
+// How many checks the waiting mode makes before it gives up and removes the box.
+constexpr int MESSAGE_WAIT_CHECKS = 100000;
 
 void show_message(const char* line1, const char* line2, const char* line3, int mode);
 
