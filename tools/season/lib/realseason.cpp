@@ -101,35 +101,6 @@ struct SeasonFollower {
 };
 SeasonFollower* follower = nullptr;
 
-void add_side_totals(const GameRecord& game, int side, SeasonTotals& t) {
-    const BoxCounters& b = game.box[side];
-    ++t.team_games;
-    t.runs += game.runs[side];
-    t.errors += game.errors[side];
-    for (int s = 0; s < GAME_SLOTS; ++s) {
-        t.hit_by_pitch += b.hit_by_pitch[s];
-        t.sacrifice_flies += b.sacrifice_flies[s];
-        t.earned_runs += b.earned_runs[s];
-        t.outs += innings_to_outs(b.innings_pitched[s]);
-        for (int k = 0; k < 2; ++k) {
-            t.at_bats += b.at_bats[s][k];
-            t.hits += b.hits[s][k];
-            t.doubles += b.doubles[s][k];
-            t.triples += b.triples[s][k];
-            t.home_runs += b.home_runs[s][k];
-            t.walks += b.walks[s][k];
-            t.strikeouts += b.strikeouts[s][k];
-        }
-    }
-}
-
-void add_game_totals(const GameRecord& game, SeasonTotals& t) {
-    add_side_totals(game, 0, t);
-    add_side_totals(game, 1, t);
-    ++t.games;
-    if (winning_side(game) == 1) ++t.home_wins;
-}
-
 void on_game_booked(const GameRecord& game, const ScheduleEntry& entry) {
     if (follower == nullptr) return;
     RealSeasonResult& result = *follower->result;

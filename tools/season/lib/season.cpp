@@ -189,35 +189,6 @@ void count_down_cached_injuries() {
     }
 }
 
-void add_side_totals(const GameRecord& game, int side, SeasonTotals& t) {
-    const BoxCounters& b = game.box[side];
-    ++t.team_games;
-    t.runs += game.runs[side];
-    t.errors += game.errors[side];
-    for (int s = 0; s < GAME_SLOTS; ++s) {
-        t.hit_by_pitch += b.hit_by_pitch[s];
-        t.sacrifice_flies += b.sacrifice_flies[s];
-        t.earned_runs += b.earned_runs[s];
-        t.outs += innings_to_outs(b.innings_pitched[s]);
-        for (int k = 0; k < 2; ++k) {
-            t.at_bats += b.at_bats[s][k];
-            t.hits += b.hits[s][k];
-            t.doubles += b.doubles[s][k];
-            t.triples += b.triples[s][k];
-            t.home_runs += b.home_runs[s][k];
-            t.walks += b.walks[s][k];
-            t.strikeouts += b.strikeouts[s][k];
-        }
-    }
-}
-
-void add_game_totals(const GameRecord& game, SeasonTotals& t) {
-    add_side_totals(game, 0, t);
-    add_side_totals(game, 1, t);
-    ++t.games;
-    if (winning_side(game) == 1) ++t.home_wins;
-}
-
 void add_totals(const SeasonTotals& from, SeasonTotals& to) {
     to.team_games += from.team_games;
     to.at_bats += from.at_bats;
@@ -500,6 +471,39 @@ bool load_head_to_head(std::ostream& err) {
     err << "vellamore-season: the universe uses head-to-head statistics but " << HHSTATS_FILE_NAME
         << " cannot be read\n";
     return false;
+}
+
+namespace {
+
+void add_side_totals(const GameRecord& game, int side, SeasonTotals& t) {
+    const BoxCounters& b = game.box[side];
+    ++t.team_games;
+    t.runs += game.runs[side];
+    t.errors += game.errors[side];
+    for (int s = 0; s < GAME_SLOTS; ++s) {
+        t.hit_by_pitch += b.hit_by_pitch[s];
+        t.sacrifice_flies += b.sacrifice_flies[s];
+        t.earned_runs += b.earned_runs[s];
+        t.outs += innings_to_outs(b.innings_pitched[s]);
+        for (int k = 0; k < 2; ++k) {
+            t.at_bats += b.at_bats[s][k];
+            t.hits += b.hits[s][k];
+            t.doubles += b.doubles[s][k];
+            t.triples += b.triples[s][k];
+            t.home_runs += b.home_runs[s][k];
+            t.walks += b.walks[s][k];
+            t.strikeouts += b.strikeouts[s][k];
+        }
+    }
+}
+
+} // namespace
+
+void add_game_totals(const GameRecord& game, SeasonTotals& t) {
+    add_side_totals(game, 0, t);
+    add_side_totals(game, 1, t);
+    ++t.games;
+    if (winning_side(game) == 1) ++t.home_wins;
 }
 
 } // namespace vellamore

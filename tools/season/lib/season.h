@@ -86,4 +86,9 @@ bool load_working_tree(std::ostream& err);
 // the data root. False, with a message, when they are needed but cannot be read.
 bool load_head_to_head(std::ostream& err);
 
+struct GameRecord;
+
+// Adds a finished game's box counters, runs, errors and result to the season totals.
+void add_game_totals(const GameRecord& game, SeasonTotals& t);
+
 } // namespace vellamore
