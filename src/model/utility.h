@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vellamore {
+#include "generic/vga.h" // SCREEN_WIDTH, SCREEN_HEIGHT: the work screen the portrait is drawn into
 
-// Work-screen geometry the portrait is drawn into.
-constexpr int SCREEN_WIDTH = 640;
-constexpr int SCREEN_HEIGHT = 480;
+namespace vellamore {
 
 // Portrait file "port35\portrait.ani" below the data root: a uint16 count, then one frame per
 // portrait, each a 12-byte frame header and 128 rows of 125 palette indexes.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/watchhook.h"
+#include "generic/screens2.h" // RESULT_ACCEPT, RESULT_CANCEL
 #include "model/universe.h"
 #include "season/playoffs.h"
 
@@ -23,9 +24,6 @@ std::array<std::uint8_t, POSTSEASON_PICKS> postseason_picks = [] {
 }();
 
 namespace {
-
-constexpr int RESULT_ACCEPT = 256;
-constexpr int RESULT_CANCEL = 257;
 
 constexpr int FULL_SEASON_GAMES = 162;
 constexpr int SHORT_SEASON_GAMES = 81;
