@@ -198,7 +198,11 @@ int drag_between_fields(std::uint8_t& highlighted_slot) {
     }
     // Back to the arrow, with the pointer where the arrow's tip was.
     show_cursor(0);
-    set_mouse_position(mouse_state.mouse_x + drag_offset_x, mouse_state.mouse_y + drag_offset_y);
+    const int tip_x = mouse_state.mouse_x + drag_offset_x;
+    const int tip_y = mouse_state.mouse_y + drag_offset_y;
+    drag_offset_x = 0;
+    drag_offset_y = 0;
+    set_mouse_position(tip_x, tip_y);
     set_cursor_image(CURSOR_ARROW, 1);
     free_drag_cursor();
     return KEY_ENTER;

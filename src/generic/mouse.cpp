@@ -77,11 +77,9 @@ int clamp_to_limits(int value, int lower, int upper) {
 } // namespace
 
 int mouse_reset_and_install() {
-    int dx = 0;
-    int dy = 0;
-    host::read_mouse_motion(dx, dy); // a reset starts the counters at 0
     mouse_state.mouse_x = 0;
     mouse_state.mouse_y = 0;
+    host::warp_pointer(0, 0); // a reset starts the counters at 0
     host::set_mouse_hook(mouse_event_handler);
     mouse_state.cursor_visible = 0;
     return 1;
@@ -103,6 +101,7 @@ void set_mouse_position(int x, int y) {
     }
     mouse.mouse_x = static_cast<std::int16_t>(x);
     mouse.mouse_y = static_cast<std::int16_t>(y);
+    host::warp_pointer(x + drag_offset_x, y + drag_offset_y);
 }
 
 void set_mouse_limits(int lower_x, int upper_x, int lower_y, int upper_y) {
@@ -163,6 +162,12 @@ void mouse_event_handler(std::uint16_t condition_mask, std::uint16_t buttons) {
         x = clamp_to_limits(x, mouse.lower_x_limit, mouse.upper_x_limit);
         mouse.mouse_x = static_cast<std::int16_t>(x);
         mouse.mouse_y = static_cast<std::int16_t>(y);
+        // Where a limit or a frozen axis held the position back, the host pointer is put
+        // back on it, so that later motion is counted from where the cursor is.
+        // (The host pointer stands for the hot spot: the drag image's arrow while dragging.)
+        const int hot_x = x + drag_offset_x;
+        const int hot_y = y + drag_offset_y;
+        if (hot_x != host::mouse_x() || hot_y != host::mouse_y()) host::warp_pointer(hot_x, hot_y);
         if (mouse.cursor_visible != 0) {
             erase_cursor_now();
             draw_cursor_now();

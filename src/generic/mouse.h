@@ -23,7 +23,9 @@ int mouse_reset_and_install();
 // Resets the driver, which removes the handler.
 void mouse_reset();
 // Stores the position, nothing is drawn. Below a lower limit a coordinate becomes that limit;
-// above an upper limit it becomes the upper limit less the cursor's width (height).
+// above an upper limit it becomes the upper limit less the cursor's width (height). The host
+// pointer is put on the new hot spot (the position plus the drag offset), so that motion is
+// counted from there.
 void set_mouse_position(int x, int y);
 void set_mouse_limits(int lower_x, int upper_x, int lower_y, int upper_y);
 // Saves the pixels under the cursor at the current position and draws it there.

@@ -31,6 +31,8 @@ class Backend {
 
     // Gathers input into the input layer (platform/input.h).
     virtual void pump() = 0;
+    // Moves the window's pointer to (x, y) of the 640 x 480 picture (nothing without a window).
+    virtual void warp_pointer(int /*x*/, int /*y*/) {}
 
     // Shows a fatal message to the user and waits until it is acknowledged, when the backend
     // can (the text has already gone to the standard error stream).

@@ -136,6 +136,17 @@ void read_mouse_motion(int& dx, int& dy) {
     motion_y = 0;
 }
 
+void warp_pointer(int x, int y) {
+    x = std::clamp(x, 0, VIDEO_WIDTH - 1);
+    y = std::clamp(y, 0, VIDEO_HEIGHT - 1);
+    motion_x = 0;
+    motion_y = 0;
+    if (x == pointer_x && y == pointer_y) return;
+    pointer_x = x;
+    pointer_y = y;
+    backend().warp_pointer(x, y);
+}
+
 void set_mouse_hook(MouseHook hook) { mouse_hook = hook; }
 
 void set_current_screen_number(int number) { screen_number = number; }

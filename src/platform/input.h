@@ -70,6 +70,10 @@ std::uint16_t mouse_buttons();
 // The motion counters, as the mouse driver's function 0Bh: the motion since the last read
 // (one count a pixel), set back to 0 by the read.
 void read_mouse_motion(int& dx, int& dy);
+// Puts the host pointer where the program has put its own (the driver's "set position"): the
+// motion counters restart from there and the window's pointer is moved along, so that the next
+// motion, a scripted click at an absolute point included, lands where it is made.
+void warp_pointer(int x, int y);
 
 // The program's mouse handler, run by the pump for every mouse event with its condition mask
 // and the buttons held. Null: no handler.

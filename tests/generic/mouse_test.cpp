@@ -39,15 +39,21 @@ TEST_F(MouseCursorTest, HandlerClampsToTheLimitsAndHonoursTheFreezeFlags) {
     EXPECT_EQ(mouse_state.mouse_x, 623);
     EXPECT_EQ(mouse_state.mouse_y, 463);
 
+    // The host pointer was put back on the clamped position: motion counts from there.
+    EXPECT_EQ(host::mouse_x(), 623);
+    EXPECT_EQ(host::mouse_y(), 463);
+
+    // Setting the position moves the host pointer along; a frozen axis holds it back.
     set_mouse_position(100, 100);
+    EXPECT_EQ(host::mouse_x(), 100);
     mouse_state.freeze_x = 1;
-    mouse_to(589, 479); // 50 left of the pointer at (639, 479)
-    mouse_to(539, 449);      // 50 further left, 30 up
+    mouse_to(50, 100);
+    mouse_to(0, 70); // 50 further left, 30 up
     EXPECT_EQ(mouse_state.mouse_x, 100);
     EXPECT_EQ(mouse_state.mouse_y, 70);
     mouse_state.freeze_x = 0;
     mouse_state.freeze_y = 1;
-    mouse_to(549, 400);
+    mouse_to(110, 20);
     EXPECT_EQ(mouse_state.mouse_x, 110);
     EXPECT_EQ(mouse_state.mouse_y, 70);
 
@@ -96,7 +102,7 @@ TEST_F(MouseCursorTest, ShowMoveAndHideRestoreThePixelsUnderTheCursor) {
     EXPECT_EQ(video(11, 21), 7);
     host::video_memory()[21 * 640 + 11] = mouse_state.cursor_image[16 + 1];
 
-    mouse_to(30, 25); // the pointer moves 30 right, 25 down
+    mouse_to(40, 45); // the pointer moves 30 right, 25 down from where it was put
     EXPECT_TRUE(background_shown(10, 20, 20, 5));
     EXPECT_TRUE(cursor_shown_at(40, 45));
     EXPECT_EQ(mouse_state.drawn_x, 40);
@@ -178,7 +184,7 @@ TEST_F(MouseCursorTest, PresentedCursorIsErasedToThePresentedPicture) {
     EXPECT_EQ(mouse_state.cursor_visible, 1);
     EXPECT_TRUE(cursor_shown_at(300, 200));
     EXPECT_EQ(work_screen[200 * 640 + 301], background_at(301, 200)); // the buffer keeps no cursor
-    mouse_to(100, 100);
+    mouse_to(400, 300);
     EXPECT_TRUE(background_shown(300, 200, 16, 16));
     EXPECT_TRUE(cursor_shown_at(400, 300));
 }

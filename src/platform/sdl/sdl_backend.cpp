@@ -122,6 +122,12 @@ class SdlBackend final : public Backend {
         SDL_StartTextInput();
     }
 
+    void warp_pointer(int x, int y) override {
+        if (window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0) {
+            SDL_WarpMouseInWindow(window_, x * scale_, y * scale_);
+        }
+    }
+
     void present(const std::uint8_t* video, const std::uint8_t* palette) override {
         if (window_ == nullptr) {
             open_display();
