@@ -10,6 +10,7 @@
 #include "generic/cmpload.h"
 #include "generic/vga.h"
 #include "kitassets.h"
+#include "kitscreens.h"
 
 namespace vellamore {
 
@@ -26,7 +27,7 @@ namespace {
 // The overlays: their sizes and where the screens draw them. The boxes the screens put on an
 // overlay lie inside it: the yes/no box's lines and buttons (x 160-452, y 165-250), the
 // prospect report's lines and buttons (x 128-490, y 171-271), the position picker's buttons
-// (y 302-434), the name entry (x 265-483, y 142-232), the print popup's choices and name, the
+// (y 302-434), the name entry (x 265-483, y 142-232), the print popup's choices and name (x 208-511, y 181-281), the
 // stadium and player lists with their scroll bar (x 250-472, y 133-279), and the player cards
 // (with the portrait at x 40-165, y 43-171) above the status bar.
 struct OverlayPlace {
@@ -41,7 +42,7 @@ constexpr OverlayPlace OVERLAY_PLACES[] = {
     {72, 578, 405, 31, 33},    // batpop1: batter card page 1
     {73, 578, 405, 33, 35},    // pitpop1: pitcher card page 1
     {74, 578, 405, 31, 33},    // fieldpop: fielding card
-    {76, 240, 150, 200, 150},  // printpop: the print target
+    {76, 320, 150, 200, 150},  // printpop: the print target (its name box reaches x 511)
     {192, 300, 250, 190, 90},  // selectst: the stadium and player lists
     {209, 578, 405, 31, 33},   // batpop1
     {210, 578, 405, 31, 33},   // batpop2
@@ -61,8 +62,22 @@ struct PainterEntry {
 void paint_title_splash(KitCanvas& canvas, int image);
 
 constexpr PainterEntry PAINTERS[] = {
+    {3, paint_division_team_picker},
+    {11, paint_yes_no_box},
     {22, paint_title_picture},
+    {40, paint_position_picker},
+    {44, paint_universe_selection},
+    {71, paint_configuration_picture},
+    {75, paint_help_picture},
+    {76, paint_print_popup},
+    {100, paint_credits_page},
+    {101, paint_credits_page},
+    {102, paint_credits_page},
+    {103, paint_credits_page},
+    {104, paint_credits_page},
+    {107, paint_league_team_picker},
     {110, paint_title_splash},
+    {216, paint_save_name_picture},
 };
 
 bool has_name(int image) {
@@ -86,36 +101,6 @@ std::string upper(std::string_view text) {
     return result;
 }
 
-constexpr const std::uint8_t TITLE_RAMP[] = {KC_BUTTON_INK, KC_GOLD, KC_GOLD, 80};
-
-KitTextStyle title_style(int scale) {
-    KitTextStyle style;
-    style.scale = scale;
-    style.bold = true;
-    style.outline = KC_BLACK;
-    style.gap = scale;
-    style.ink_ramp = TITLE_RAMP;
-    style.ink_ramp_count = 4;
-    return style;
-}
-
-// An infield seen from above: a clay diamond around a grass square, white bases, the mound.
-void paint_diamond(KitCanvas& canvas, int centre_x, int centre_y, int radius) {
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const int reach = std::abs(dx) + std::abs(dy);
-            if (reach > radius) continue;
-            const std::uint8_t colour =
-                reach > radius * 3 / 4 ? KC_CLAY_RAMP + 8 : KC_GRASS_RAMP + 7 + (dy / 8) % 2;
-            canvas_put(canvas, centre_x + dx, centre_y + dy, colour);
-        }
-    const int base = radius * 7 / 8;
-    const int bases[4][2] = {{0, base}, {base, 0}, {0, -base}, {-base, 0}};
-    for (const auto& b : bases)
-        canvas_fill(canvas, centre_x + b[0] - 3, centre_y + b[1] - 3, 7, 7, KC_WHITE);
-    canvas_fill(canvas, centre_x - 6, centre_y - 4, 13, 9, KC_CLAY_RAMP + 10);
-}
-
 void add_corner_label(KitCanvas& canvas, int image, KitPictureKind kind) {
     KitTextStyle style;
     style.face = KitFace::small;
@@ -134,9 +119,9 @@ void add_corner_label(KitCanvas& canvas, int image, KitPictureKind kind) {
 
 void paint_title_splash(KitCanvas& canvas, int image) {
     paint_plain_screen(canvas, image);
-    const KitTextStyle style = title_style(6);
+    const KitTextStyle style = kit_title_style(6);
     kit_draw_text_centred(canvas, style, 320, 180, "VELLAMORE");
-    paint_diamond(canvas, 320, 350, 70);
+    paint_kit_diamond(canvas, 320, 350, 70);
 }
 
 } // namespace
@@ -177,7 +162,7 @@ void paint_plain_overlay(KitCanvas& canvas, int) {
 // The title picture: the program's name, the five picture buttons and an infield.
 void paint_title_picture(KitCanvas& canvas, int image) {
     paint_plain_screen(canvas, image);
-    kit_draw_text_centred(canvas, title_style(4), 320, 50, "VELLAMORE");
+    kit_draw_text_centred(canvas, kit_title_style(4), 320, 50, "VELLAMORE");
     KitTextStyle label;
     label.ink = KC_GOLD;
     label.shadow = KC_BLACK;
@@ -188,7 +173,7 @@ void paint_title_picture(KitCanvas& canvas, int image) {
                               button.top + (button.height - kit_glyph_cell_height(label)) / 2 + 1,
                               button.label);
     }
-    paint_diamond(canvas, 320, 350, 80);
+    paint_kit_diamond(canvas, 320, 350, 80);
 }
 
 std::string kit_picture_label(int image) {

@@ -1,0 +1,508 @@
+// The painters of the toolkit's and the shell's pictures (see kitscreens.h). Every place below
+// is the one the screen's fields use; the looks follow the toolkit's own (bevels, wells, the
+// status bar's rows, the scroll track's columns), so the picture and what the program draws
+// over it join without seams.
+#include "kitscreens.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "generic/vga.h"
+#include "kitassets.h"
+
+namespace vellamore {
+
+namespace {
+
+struct Rect {
+    int left, top, width, height;
+};
+
+Rect grown(Rect r, int by) { return {r.left - by, r.top - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// A picture with the screen place of its top-left corner: the painters work in screen
+// coordinates, so an overlay's boxes are given where the screen's fields are.
+struct Sheet {
+    KitCanvas& canvas;
+    int x0 = 0;
+    int y0 = 0;
+};
+
+Sheet sheet_of(KitCanvas& canvas, int image) {
+    const KitPictureLayout layout = kit_picture_layout(image);
+    if (layout.kind == KitPictureKind::overlay) return {canvas, layout.x, layout.y};
+    return {canvas, 0, 0};
+}
+
+void fill(Sheet& s, Rect r, std::uint8_t colour) {
+    canvas_fill(s.canvas, r.left - s.x0, r.top - s.y0, r.width, r.height, colour);
+}
+void ring(Sheet& s, Rect r, std::uint8_t colour) {
+    canvas_ring(s.canvas, r.left - s.x0, r.top - s.y0, r.width, r.height, colour);
+}
+void put(Sheet& s, int x, int y, std::uint8_t colour) { canvas_put(s.canvas, x - s.x0, y - s.y0, colour); }
+void bevel(Sheet& s, Rect r, std::uint8_t light, std::uint8_t dark, std::uint8_t face, int depth) {
+    canvas_bevel(s.canvas, r.left - s.x0, r.top - s.y0, r.width, r.height, light, dark, face, depth);
+}
+void text(Sheet& s, const KitTextStyle& style, int x, int y, std::string_view words) {
+    kit_draw_text(s.canvas, style, x - s.x0, y - s.y0, words);
+}
+void text_centred(Sheet& s, const KitTextStyle& style, int x, int y, std::string_view words) {
+    kit_draw_text_centred(s.canvas, style, x - s.x0, y - s.y0, words);
+}
+
+// ---- looks ----
+
+// The fills the screens give these fields; the picture holds the same under them.
+constexpr std::uint8_t HELP_ROW_FILL = 113;
+constexpr std::uint8_t YES_NO_LINE_FILL = 116;
+constexpr std::uint8_t CHOICE_BOX_FILL = 87;
+constexpr std::uint8_t NAME_BOX_FILL = 85;
+constexpr std::uint8_t MARK_BOX_FILL = 20;
+constexpr std::uint8_t CAPTION_FILL = 29;
+constexpr std::uint8_t RESERVE_ROW_FILL = 83;
+constexpr std::uint8_t MIDDLE_ROW_FILL = 124;
+
+// Rows of the main bitmap font (the regular face) and of its capitals.
+constexpr int MAIN_FONT_ROWS = REGULAR_FACE_ROWS;
+constexpr int CAPITAL_ROWS = 7;
+
+constexpr int STATUS_BAR_TOP = 451;
+constexpr int BAR_ROWS = 29;
+
+KitTextStyle plain_style(std::uint8_t ink, std::uint8_t shadow) {
+    KitTextStyle style;
+    style.ink = ink;
+    style.shadow = shadow;
+    return style;
+}
+// Labels on the panels: white with a shadow; headings in gold.
+KitTextStyle label_style() { return plain_style(KC_WHITE, KC_BLACK); }
+KitTextStyle heading_style() { return plain_style(KC_GOLD, KC_BLACK); }
+
+// The capitals of a one-line label centred on a box's height.
+int label_top(Rect box) { return box.top + (box.height - CAPITAL_ROWS) / 2; }
+
+// A sunken well: the box filled, a dark edge above and left of it and a light one below and
+// right.
+void paint_well(Sheet& s, Rect box, std::uint8_t face) {
+    const Rect edge = grown(box, 1);
+    fill(s, edge, KC_PANEL_RAMP + 13);
+    fill(s, {edge.left, edge.top, edge.width - 1, 1}, KC_PANEL_RAMP + 1);
+    fill(s, {edge.left, edge.top, 1, edge.height - 1}, KC_PANEL_RAMP + 1);
+    fill(s, box, face);
+}
+
+// An engraved frame round a group of boxes.
+void paint_group_frame(Sheet& s, Rect frame) {
+    ring(s, {frame.left + 1, frame.top + 1, frame.width, frame.height}, KC_PANEL_RAMP + 11);
+    ring(s, frame, KC_PANEL_RAMP + 1);
+}
+
+// A raised popup panel on a full-screen picture, like the plain overlay.
+void paint_panel(Sheet& s, Rect panel) {
+    fill(s, panel, KC_BLACK);
+    bevel(s, grown(panel, -1), KC_PANEL_RAMP + 12, KC_PANEL_RAMP + 2, KC_PANEL_RAMP + 7, 2);
+    ring(s, grown(panel, -6), KC_PANEL_RAMP + 10);
+}
+
+// A bevelled button with its label where the program centres a button's text.
+void paint_button_place(Sheet& s, Rect button, std::string_view label, std::uint8_t ink) {
+    bevel(s, button, KC_BEVEL_LIGHT, KC_BEVEL_DARK, KC_BEVEL_FACE, 2);
+    int y = button.top + button.height / 2 - MAIN_FONT_ROWS / 2;
+    if (button.height % 2 == 1) ++y;
+    text_centred(s, plain_style(ink, KC_BLACK), button.left + button.width / 2, y, label);
+}
+
+// A label inside a box, placed as the program places a box's text (left-aligned three
+// pixels in, or centred).
+void paint_box_label(Sheet& s, Rect box, std::string_view label, const KitTextStyle& style,
+                     bool centred) {
+    const int y = box.top + (box.height - MAIN_FONT_ROWS) / 2 + 2;
+    if (centred)
+        text_centred(s, style, box.left + box.width / 2, y, label);
+    else
+        text(s, style, box.left + 3, y, label);
+}
+
+// The status bar in the rows of the toolkit's raised bar.
+std::uint8_t bar_row_colour(int row) {
+    if (row == 0 || row == 7) return 94;
+    if ((row >= 1 && row <= 5) || row == 23) return 91;
+    if (row >= 25) return 95;
+    return 92;
+}
+void paint_status_bar(Sheet& s) {
+    for (int row = 0; row < BAR_ROWS; ++row)
+        fill(s, {0, STATUS_BAR_TOP + row, SCREEN_WIDTH, 1}, bar_row_colour(row));
+}
+// A bar button's place on the status bar: parted from the bar by a groove on each side, its
+// label where the button font is drawn (10 rows down).
+void paint_bar_button(Sheet& s, int left, int width, std::string_view label) {
+    for (int x : {left - 1, left + width}) {
+        fill(s, {x, STATUS_BAR_TOP + 2, 1, BAR_ROWS - 4}, 95);
+        fill(s, {x + 1, STATUS_BAR_TOP + 2, 1, BAR_ROWS - 4}, 91);
+    }
+    text_centred(s, label_style(), left + width / 2, STATUS_BAR_TOP + 10, label);
+}
+
+// The vertical scroll track in the columns the toolkit's scroller draws (27 wide from x, the
+// track between top and bottom, the arrows 14 rows above and below), in a well.
+constexpr int TRACK_WIDTH = 27;
+constexpr int ARROW_ROWS = 14;
+std::uint8_t track_colour(int column) {
+    if (column == 0 || column == 25 || column == 26) return KC_TRACK_OUTLINE;
+    if (column >= 1 && column <= 3) return KC_TRACK_LIGHT;
+    if (column == 10) return KC_TRACK_LINE;
+    if (column >= 11 && column <= 13) return KC_TRACK_GROOVE;
+    if (column == 14 || column == 22) return KC_TRACK_SHADE;
+    if (column == 23 || column == 24) return KC_TRACK_DARK;
+    return KC_TRACK_BODY;
+}
+void paint_arrow_place(Sheet& s, Rect place, bool up) {
+    bevel(s, place, KC_BEVEL_LIGHT, KC_BEVEL_DARK, KC_BEVEL_FACE, 1);
+    const int centre = place.left + place.width / 2;
+    for (int k = 0; k < 6; ++k) {
+        const int y = up ? place.top + 4 + k : place.top + place.height - 5 - k;
+        fill(s, {centre - k, y, 2 * k + 1, 1}, KC_TRACK_LIGHT);
+    }
+}
+void paint_scroll_track(Sheet& s, int x, int top, int bottom) {
+    paint_well(s, {x, top - ARROW_ROWS, TRACK_WIDTH, bottom - top + 2 * ARROW_ROWS}, KC_BLACK);
+    for (int y = top; y < bottom; ++y)
+        for (int column = 0; column < TRACK_WIDTH; ++column) put(s, x + column, y, track_colour(column));
+    paint_arrow_place(s, {x, top - ARROW_ROWS, TRACK_WIDTH, ARROW_ROWS}, true);
+    paint_arrow_place(s, {x, bottom, TRACK_WIDTH, ARROW_ROWS}, false);
+}
+
+// Rows of list boxes: a dark well round them (the gaps between the rows show it), each row in
+// its fill.
+void paint_list_rows(Sheet& s, int left, int top, int width, int height, int pitch, int rows,
+                     std::uint8_t face) {
+    paint_well(s, {left, top, width, pitch * (rows - 1) + height}, KC_PANEL_RAMP + 2);
+    for (int r = 0; r < rows; ++r)
+        fill(s, {left, top + pitch * r, width, height}, face);
+}
+
+// An infield in a picture box: a clay diamond of half-widths rx, ry round a grass square,
+// white bases, the mound; cut to the box.
+void paint_infield(Sheet& s, Rect box, int centre_x, int centre_y, int rx, int ry) {
+    auto inside = [&box](int x, int y) {
+        return x >= box.left && y >= box.top && x < box.left + box.width && y < box.top + box.height;
+    };
+    for (int dy = -ry; dy <= ry; ++dy)
+        for (int dx = -rx; dx <= rx; ++dx) {
+            // Reach in 1/100 of the diamond's size.
+            const int reach = (std::abs(dx) * 100) / rx + (std::abs(dy) * 100) / ry;
+            if (reach > 100 || !inside(centre_x + dx, centre_y + dy)) continue;
+            const std::uint8_t colour = reach > 75 ? KC_CLAY_RAMP + 8 : KC_GRASS_RAMP + 7;
+            put(s, centre_x + dx, centre_y + dy, colour);
+        }
+    const int bases[4][2] = {{0, ry * 7 / 8}, {rx * 7 / 8, 0}, {0, -ry * 7 / 8}, {-rx * 7 / 8, 0}};
+    const int base_size = std::max(3, std::min(rx, ry) / 8);
+    for (const auto& b : bases)
+        for (int y = 0; y < base_size; ++y)
+            for (int x = 0; x < base_size; ++x) {
+                const int px = centre_x + b[0] - base_size / 2 + x;
+                const int py = centre_y + b[1] - base_size / 2 + y;
+                if (inside(px, py)) put(s, px, py, KC_WHITE);
+            }
+    for (int y = -base_size / 2; y <= base_size / 2; ++y)
+        for (int x = -base_size; x <= base_size; ++x)
+            if (inside(centre_x + x, centre_y + y)) put(s, centre_x + x, centre_y + y, KC_CLAY_RAMP + 10);
+}
+
+// One of the three camera views of the configuration picture: sky above the horizon (none
+// from overhead), grass, the infield as that camera sees it.
+struct CameraView {
+    std::string_view caption;
+    int horizon;                 // sky rows from the top
+    int centre_y, rx, ry;        // the infield, from the box's top and centre
+};
+constexpr std::array<CameraView, 3> CAMERA_VIEWS = {{
+    {"PLATE VIEW", 44, 104, 54, 26},
+    {"OVERHEAD VIEW", 0, 75, 56, 56},
+    {"OUTFIELD VIEW", 30, 78, 40, 16},
+}};
+void paint_camera_view(Sheet& s, Rect box, const CameraView& view) {
+    canvas_shaded(s.canvas, box.left - s.x0, box.top - s.y0, box.width, view.horizon,
+                  KC_GREY_RAMP, 14, 10);
+    canvas_shaded(s.canvas, box.left - s.x0, box.top + view.horizon - s.y0, box.width,
+                  box.height - view.horizon, KC_GRASS_RAMP, 4, 9);
+    if (view.horizon > 0)
+        fill(s, {box.left, box.top + view.horizon, box.width, 3}, KC_GRASS_RAMP + 2); // the fence
+    paint_infield(s, box, box.left + box.width / 2, box.top + view.centre_y, view.rx, view.ry);
+    ring(s, box, KC_BLACK);
+}
+
+void paint_caption(Sheet& s, int centre_x, int y, std::string_view words, int scale) {
+    text_centred(s, kit_title_style(scale), centre_x, y, words);
+}
+
+constexpr const std::uint8_t TITLE_RAMP[] = {KC_BUTTON_INK, KC_GOLD, KC_GOLD, 80};
+
+// ---- the credits ----
+
+struct CreditsPage {
+    std::string_view heading;
+    std::array<std::string_view, 5> lines;
+    bool infield;
+};
+constexpr std::array<CreditsPage, 5> CREDITS_PAGES = {{
+    {"VELLAMORE",
+     {"A BASEBALL LEAGUE", "FOR THE MANAGER'S OFFICE", "", "", ""},
+     true},
+    {"PROGRAMMING",
+     {"THE LEAGUE AND ITS SEASONS", "THE GAME ENGINE", "THE SCREENS AND THE TOOLKIT",
+      "THE MANAGER'S OFFICE", "THE VELLAMORE DEVELOPERS"},
+     false},
+    {"BASEBALL RULES",
+     {"PLATE APPEARANCE BY PLATE APPEARANCE", "RATINGS FROM STATISTICS",
+      "AGING, AWARDS AND THE HALL OF FAME", "THE COMPUTER MANAGER", "THE POST-SEASON"},
+     false},
+    {"STAND-IN DATA",
+     {"EVERY PICTURE, FONT AND PALETTE,", "EVERY NAME, TEAM AND UNIVERSE", "IS MADE BY THE STAND-IN KIT",
+      "FROM THE PROGRAM'S OWN RULES", ""},
+     false},
+    {"THANKS FOR PLAYING",
+     {"SEE YOU AT THE BALLPARK", "", "", "", ""},
+     true},
+}};
+
+} // namespace
+
+KitTextStyle kit_title_style(int scale) {
+    KitTextStyle style;
+    style.scale = scale;
+    style.bold = true;
+    style.outline = KC_BLACK;
+    style.gap = scale;
+    style.ink_ramp = TITLE_RAMP;
+    style.ink_ramp_count = 4;
+    return style;
+}
+
+void paint_kit_diamond(KitCanvas& canvas, int centre_x, int centre_y, int radius) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const int reach = std::abs(dx) + std::abs(dy);
+            if (reach > radius) continue;
+            const std::uint8_t colour =
+                reach > radius * 3 / 4 ? KC_CLAY_RAMP + 8 : KC_GRASS_RAMP + 7 + (dy / 8) % 2;
+            canvas_put(canvas, centre_x + dx, centre_y + dy, colour);
+        }
+    const int base = radius * 7 / 8;
+    const int bases[4][2] = {{0, base}, {base, 0}, {0, -base}, {-base, 0}};
+    for (const auto& b : bases)
+        canvas_fill(canvas, centre_x + b[0] - 3, centre_y + b[1] - 3, 7, 7, KC_WHITE);
+    canvas_fill(canvas, centre_x - 6, centre_y - 4, 13, 9, KC_CLAY_RAMP + 10);
+}
+
+// The help viewer: 20 text rows (x 34, y 106 + 15 r, 532 x 16), the scroll track at x 580
+// (y 130-395), INDEX and DONE on the status bar.
+void paint_help_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "HELP", 3);
+    text_centred(s, label_style(), 320, 85, "CLICK A LINE OF THE INDEX TO READ ITS TOPIC");
+    paint_well(s, {34, 106, 532, 15 * 19 + 16}, HELP_ROW_FILL);
+    paint_scroll_track(s, 580, 130, 395);
+    paint_status_bar(s);
+    paint_bar_button(s, 180, 100, "INDEX");
+    paint_bar_button(s, 360, 100, "DONE");
+}
+
+// The print target popup: the printer and file choice boxes with their labels, the file
+// name, DONE and CANCEL.
+void paint_print_popup(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    text_centred(s, kit_title_style(1), 360, 159, "PRINT TO");
+    const Rect printer{208, 181, 27, 21};
+    const Rect file{208, 215, 27, 21};
+    const Rect name{335, 215, 176, 21};
+    paint_well(s, printer, CHOICE_BOX_FILL);
+    paint_well(s, file, CHOICE_BOX_FILL);
+    text(s, label_style(), 242, label_top(printer), "PRINTER");
+    text(s, label_style(), 242, label_top(file), "FILE");
+    text(s, label_style(), name.left, name.top - 12, "FILE NAME");
+    paint_well(s, name, NAME_BOX_FILL);
+    paint_button_place(s, {240, 254, 100, 27}, "DONE", KC_BUTTON_INK);
+    paint_button_place(s, {380, 254, 100, 27}, "CANCEL", KC_BUTTON_INK);
+}
+
+// The yes/no box: three question lines (x 160, y 165 / 178 / 191, 292 x 12) and YES / NO.
+void paint_yes_no_box(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, {160, 165, 292, 38}, YES_NO_LINE_FILL);
+    paint_button_place(s, {219, 229, 58, 21}, "YES", KC_GOLD);
+    paint_button_place(s, {335, 229, 58, 21}, "NO", KC_GOLD);
+}
+
+// The team picker of leagues with three divisions: the caption line, each league's name plate
+// and its three division columns of eight team boxes (left 107 / 253 / 399, 140 x 13, rows
+// 14 apart from y 118 and 272). The columns hold the teams of division 1, 2 and 0, the ones
+// the standings show as west, central and east.
+void paint_division_team_picker(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, {157, 58, 332, 15}, CAPTION_FILL);
+    constexpr int lefts[3] = {107, 253, 399};
+    constexpr std::uint8_t fills[3] = {RESERVE_ROW_FILL, MIDDLE_ROW_FILL, KC_ROW_FILL};
+    constexpr std::string_view divisions[3] = {"WEST", "CENTRAL", "EAST"};
+    constexpr int name_tops[2] = {82, 236};
+    constexpr int row_tops[2] = {118, 272};
+    for (int league = 0; league < 2; ++league) {
+        paint_well(s, {252, name_tops[league], 142, 15}, KC_ROW_FILL);
+        for (int column = 0; column < 3; ++column) {
+            text_centred(s, heading_style(), lefts[column] + 70, row_tops[league] - 12,
+                         divisions[column]);
+            paint_list_rows(s, lefts[column], row_tops[league], 140, 13, 14, 8, fills[column]);
+        }
+    }
+}
+
+// The team picker of one-division leagues: the caption line, the league name plates (y 102)
+// and ten team boxes a league (left 180 / 326, 140 x 13, rows 14 apart from y 118).
+void paint_league_team_picker(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, {157, 58, 330, 14}, CAPTION_FILL);
+    paint_well(s, {180, 102, 140, 13}, KC_ROW_FILL);
+    paint_well(s, {326, 102, 140, 13}, KC_ROW_FILL);
+    paint_list_rows(s, 180, 118, 140, 13, 14, 10, RESERVE_ROW_FILL);
+    paint_list_rows(s, 326, 118, 140, 13, 14, 10, KC_ROW_FILL);
+    paint_kit_diamond(canvas, 320, 350, 70);
+}
+
+// The position picker's strip under its buttons: a caption, the sixteen filters in four
+// columns of four (139 x 22) and CANCEL.
+void paint_position_picker(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 270, "SELECT A POSITION", 2);
+    paint_group_frame(s, {28, 297, 573, 104});
+    constexpr int lefts[4] = {33, 174, 316, 457};
+    constexpr int tops[4] = {302, 326, 350, 374};
+    constexpr std::string_view labels[16] = {
+        "ALL BATTERS",   "STARTER",        "FIRST BASEMEN", "LEFT FIELDER",
+        "ALL PITCHERS",  "CLOSER",         "SECOND BASEMEN", "CENTER FIELDER",
+        "INFIELDER",     "MIDDLE RELIEF",  "THIRD BASEMEN", "RIGHT FIELDER",
+        "OUTFIELDER",    "CATCHER",        "SHORTSTOP",     "DESIGNATED HITTER"};
+    for (int field = 0; field < 16; ++field)
+        paint_button_place(s, {lefts[field / 4], tops[field % 4], 139, 22}, labels[field], KC_WHITE);
+    paint_button_place(s, {273, 412, 87, 22}, "CANCEL", KC_WHITE);
+}
+
+// The credits: five full-screen pages, shown with the cursor hidden and no bars.
+void paint_credits_page(KitCanvas& canvas, int image) {
+    const int page = std::clamp(image - 100, 0, static_cast<int>(CREDITS_PAGES.size()) - 1);
+    const CreditsPage& content = CREDITS_PAGES[static_cast<std::size_t>(page)];
+    canvas_shaded(canvas, 0, 0, canvas.width, canvas.height, KC_PANEL_RAMP, 2, 8);
+    canvas_ring(canvas, 8, 8, canvas.width - 16, canvas.height - 16, KC_PANEL_RAMP + 11);
+    canvas_ring(canvas, 9, 9, canvas.width - 18, canvas.height - 18, KC_PANEL_RAMP + 1);
+    Sheet s{canvas, 0, 0};
+    const int heading_scale = content.heading.size() > 12 ? 4 : 5;
+    paint_caption(s, 320, 70, content.heading, heading_scale);
+    KitTextStyle line = plain_style(KC_WHITE, KC_BLACK);
+    line.scale = 2;
+    line.gap = 2;
+    int y = 150;
+    for (std::string_view words : content.lines) {
+        if (!words.empty()) text_centred(s, line, 320, y, words);
+        y += 34;
+    }
+    if (content.infield) paint_kit_diamond(canvas, 320, 340, 70);
+    text_centred(s, heading_style(), 320, 452, page + 1 < static_cast<int>(CREDITS_PAGES.size())
+                                                   ? "ANY KEY: NEXT PAGE    ESC: END"
+                                                   : "ANY KEY: END");
+}
+
+// The configuration picture: the labels of the graphics detail (x 70, y 104 / 118 / 132) and
+// of the player size (x 307, y 104 / 118) with their mark boxes, the three camera views
+// (y 215, 135 x 151) with their captions and mark boxes (y 196), DONE on the status bar.
+void paint_configuration_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "GAME CONFIGURATION", 2);
+    const KitTextStyle on_plate = plain_style(KC_NAVY_INK, KIT_NO_COLOUR);
+
+    paint_group_frame(s, {62, 82, 232, 68});
+    text(s, heading_style(), 70, 88, "GRAPHICS DETAIL");
+    constexpr std::string_view details[3] = {"LOW DETAIL", "MEDIUM DETAIL", "HIGH DETAIL"};
+    for (int v = 0; v < 3; ++v) {
+        const Rect label{70, 104 + 14 * v, 186, 13};
+        paint_well(s, label, KC_ROW_FILL);
+        paint_box_label(s, label, details[v], on_plate, false);
+        paint_well(s, {257, 104 + 14 * v, 28, 13}, MARK_BOX_FILL);
+    }
+
+    paint_group_frame(s, {299, 82, 190, 68});
+    text(s, heading_style(), 307, 88, "PLAYER SIZE");
+    constexpr std::string_view sizes[2] = {"SMALL PLAYERS", "LARGE PLAYERS"};
+    for (int k = 0; k < 2; ++k) {
+        const Rect label{307, 104 + 14 * k, 146, 13};
+        paint_well(s, label, KC_ROW_FILL);
+        paint_box_label(s, label, sizes[k], on_plate, false);
+        paint_well(s, {453, 104 + 14 * k, 28, 13}, MARK_BOX_FILL);
+    }
+
+    paint_group_frame(s, {70, 172, 504, 202});
+    text_centred(s, heading_style(), 320, 178, "CAMERA VIEW");
+    constexpr int picture_lefts[3] = {78, 251, 424};
+    constexpr int mark_lefts[3] = {194, 367, 539};
+    for (int v = 0; v < 3; ++v) {
+        const CameraView& view = CAMERA_VIEWS[static_cast<std::size_t>(v)];
+        paint_box_label(s, {picture_lefts[v], 196, mark_lefts[v] - picture_lefts[v], 13},
+                        view.caption, label_style(), false);
+        paint_well(s, {mark_lefts[v], 196, 28, 13}, MARK_BOX_FILL);
+        paint_camera_view(s, {picture_lefts[v], 215, 135, 151}, view);
+    }
+
+    paint_status_bar(s);
+    paint_bar_button(s, 250, 140, "DONE");
+}
+
+// The universe selection: a panel with the caption, the CD-ROM / HD source buttons, ten list
+// rows (x 264, y 155 + 14 r, 138 x 13) with the scroll track at x 410 (y 170-270), and LOAD,
+// CANCEL, ERASE.
+void paint_universe_selection(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_panel(s, {188, 66, 332, 290});
+    paint_caption(s, 354, 84, "SELECT A UNIVERSE", 2);
+    paint_button_place(s, {237, 119, 86, 20}, "CD-ROM", KC_GOLD);
+    paint_button_place(s, {383, 119, 86, 20}, "HD", KC_GOLD);
+    paint_list_rows(s, 264, 155, 138, 13, 14, 10, KC_ROW_FILL);
+    paint_scroll_track(s, 410, 170, 270);
+    paint_button_place(s, {202, 317, 87, 21}, "LOAD", KC_GOLD);
+    paint_button_place(s, {310, 317, 87, 21}, "CANCEL", KC_GOLD);
+    paint_button_place(s, {419, 317, 87, 21}, "ERASE", KC_GOLD);
+}
+
+// The text file name: a panel with the caption, the name box (x 232, y 134, 176 x 21), the two
+// option boxes (x 232, y 214 / 231, 20 x 15) with their labels, CANCEL and DONE. The screen
+// loads it as its full-screen background, so the panel is painted on a plain screen.
+void paint_save_name_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_panel(s, {200, 90, 240, 206});
+    paint_caption(s, 320, 98, "SAVE AS TEXT", 2);
+    const Rect name{232, 134, 176, 21};
+    text(s, label_style(), name.left, name.top - 11, "FILE NAME");
+    paint_well(s, name, NAME_BOX_FILL);
+    text(s, heading_style(), 232, 199, "STATISTICS TO WRITE");
+    constexpr std::string_view options[2] = {"HISTORICAL STATS", "SIMULATED STATS"};
+    for (int option = 0; option < 2; ++option) {
+        const Rect box{232, option == 0 ? 214 : 231, 20, 15};
+        paint_well(s, box, CHOICE_BOX_FILL);
+        text(s, label_style(), box.left + box.width + 8, label_top(box), options[option]);
+    }
+    paint_button_place(s, {220, 254, 91, 27}, "CANCEL", KC_BUTTON_INK);
+    paint_button_place(s, {328, 254, 91, 27}, "DONE", KC_BUTTON_INK);
+}
+
+} // namespace vellamore

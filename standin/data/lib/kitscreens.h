@@ -1,0 +1,29 @@
+// The painters of the toolkit's and the shell's pictures: each paints the boxes, buttons and
+// labels its screen expects at the places the screen's fields use, in the kit's own wording.
+// The program draws most field boxes and button texts itself over the picture; what only the
+// picture shows (labels beside choice boxes, texts of fields restored from the background,
+// captions, group frames) is painted here. An overlay's painter places its boxes in screen
+// coordinates through the overlay's place (kit_picture_layout).
+#pragma once
+
+#include "kitdraw.h"
+
+namespace vellamore {
+
+// The kit's large outlined gold lettering (titles, captions), `scale` times the regular face.
+KitTextStyle kit_title_style(int scale);
+// An infield seen from above: a clay diamond around a grass square, white bases, the mound.
+void paint_kit_diamond(KitCanvas& canvas, int centre_x, int centre_y, int radius);
+
+void paint_help_picture(KitCanvas& canvas, int image);           // 75, the help viewer
+void paint_print_popup(KitCanvas& canvas, int image);            // 76, the print target
+void paint_yes_no_box(KitCanvas& canvas, int image);             // 11, the yes/no box
+void paint_division_team_picker(KitCanvas& canvas, int image);   // 3, three divisions a league
+void paint_league_team_picker(KitCanvas& canvas, int image);     // 107, one division a league
+void paint_position_picker(KitCanvas& canvas, int image);        // 40, the position filter
+void paint_credits_page(KitCanvas& canvas, int image);           // 100-104, the credits
+void paint_configuration_picture(KitCanvas& canvas, int image);  // 71, the play settings
+void paint_universe_selection(KitCanvas& canvas, int image);     // 44, the universe list
+void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the text file name
+
+} // namespace vellamore
