@@ -24,6 +24,7 @@
 #include "season/schedule.h"
 #include "season/seasonui.h"
 #include "season/startscr.h"
+#include "shell/menus.h"
 
 namespace vellamore {
 
@@ -77,13 +78,6 @@ bool played(const ScheduleEntry& entry) {
 
 bool postseason_day() {
     return universe().current_day > universe().season_last_day;
-}
-
-// The user's working copy of his team, taken again from the cache (nothing is read from disk).
-void reload_user_team() {
-    if (system_record == nullptr || current_team == nullptr || current_team_loaded != 1) return;
-    const std::uint8_t slot = team_code_slot(system_record->current_team_code);
-    if (slot != NO_CACHE_SLOT) copy_cached_team(slot, *current_team, 255);
 }
 
 int move_rained_out_game(LeagueRecord& league, int index, const ScheduleEntry& moved) {
@@ -154,7 +148,7 @@ int close_day(int result, std::uint8_t* watch_league, std::uint8_t* watch_select
     UniverseRecord& u = universe();
     u.current_day = static_cast<std::uint16_t>(u.current_day + 1);
     count_down_injuries();
-    reload_user_team();
+    reload_current_team();
     if (u.current_day <= u.season_last_day) return result;
 
     if (u.current_day == u.season_last_day + 1 && u.schedule_mode != SCHEDULE_MODE_POSTSEASON)
@@ -223,7 +217,7 @@ int play_season_days() {
     }
     if (system_record != nullptr) system_record->music_on = music_on;
     season_ui.start_next_music_track();
-    reload_user_team();
+    reload_current_team();
     return result;
 }
 

@@ -12,6 +12,7 @@
 #include "season/startnew.h"
 #include "season/startscr.h"
 #include "season/yearend.h"
+#include "shell/menus.h"
 #include "season/yearin.h"
 
 namespace vellamore {
@@ -56,7 +57,7 @@ int gm_new_season_step() {
     run_computer_callups();
     recompute_league_norms(u.leagues[0]);
     recompute_league_norms(u.leagues[1]);
-    refresh_current_team();
+    reload_current_team();
     if (u.season_year != u.gm_start_year + 1) restart_with_universe_settings(u);
     set_busy(false);
     return MENU_PLAY_LEAGUE_GAMES;

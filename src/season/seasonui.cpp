@@ -171,8 +171,13 @@ bool hand_off_league_game(const ScheduleEntry& entry, int kind) {
         init_game_record();
         enter_starting_players();
         handed = host::write_file_atomic(HANDED_GAME_FILE, &game, GAME_RECORD_SIZE);
-        if (!handed) debug_log("cant write game.35");
-        if (system_record != nullptr) system_record->run_state = RUN_STATE_PLAY_GAME;
+        if (!handed) {
+            // An older hand-off must not be taken back in place of this game.
+            host::remove_file(HANDED_GAME_FILE);
+            debug_log("cant write game.35");
+        } else if (system_record != nullptr) {
+            system_record->run_state = RUN_STATE_PLAY_GAME;
+        }
     }
     free_game_record();
     home_team = nullptr;

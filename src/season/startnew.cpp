@@ -18,6 +18,7 @@
 #include "season/schedgen.h"
 #include "season/schedule.h"
 #include "season/startscr.h"
+#include "shell/menus.h"
 
 namespace vellamore {
 
@@ -131,14 +132,6 @@ UniverseRecord& universe() {
 
 int league_number(const LeagueRecord& league) {
     return &league == &current_universe->leagues[1] ? 1 : 0;
-}
-
-// The user's working copy of his team, taken again from the cache (nothing is read from disk).
-void refresh_current_team() {
-    if (system_record == nullptr || current_team == nullptr || current_team_loaded != 1) return;
-    const std::uint8_t code = system_record->current_team_code;
-    if (code == NO_TEAM) return;
-    copy_cached_team(team_code_slot(code), *current_team, 255);
 }
 
 void remove_universe_file(const std::string& name) {
@@ -258,7 +251,7 @@ void start_season(int mode) {
         set_night_flags(first);
         set_night_flags(second);
     }
-    refresh_current_team();
+    reload_current_team();
 }
 
 void set_postseason_days() {

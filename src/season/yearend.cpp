@@ -235,16 +235,6 @@ void delete_retired_list() {
     if (!path.empty() && host::file_exists(path)) host::remove_file(path);
 }
 
-void refresh_current_team() {
-    if (system_record == nullptr || system_record->current_team_code == NO_TEAM) return;
-    if (current_team == nullptr || current_team_loaded != 1) return;
-    const std::string_view stem = field_text(current_team->file_stem);
-    if (stem.empty() || stem.size() >= 9) return;
-    const std::uint8_t slot = team_cache_slot(*current_team);
-    if (slot == NO_CACHE_SLOT) return;
-    copy_cached_team(slot, *current_team, 0);
-}
-
 void remove_player(TeamRecord& team, int slot) {
     if (slot < 0 || slot >= TEAM_PLAYER_SLOTS) return;
     for (int block = 0; block < PLAYER_BLOCKS; ++block) team.players[block][slot].last_name[0] = 0;

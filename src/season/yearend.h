@@ -5,8 +5,8 @@
 // (age_players), last year's list of retirees is emptied (delete_retired_list), players
 // retire (retire_players: the injured, and the old who are not chasing a career record) and
 // each is replaced by a newly generated player; at the end the user's working team is taken
-// again from the cache (refresh_current_team). remove_player empties a roster slot for the
-// roster screens.
+// again from the cache (reload_current_team, shell/menus.h). remove_player empties a roster
+// slot for the roster screens.
 //
 // A retiring player is judged by his career with the season just played counted in (the
 // career block takes that season only when the new season starts): his retired entry, the
@@ -44,7 +44,6 @@ int confirm_retirement(const TeamRecord& team, const PlayerRecord& player);
 bool retire_player(TeamRecord& team, int slot);
 
 void delete_retired_list();
-void refresh_current_team();
 void remove_player(TeamRecord& team, int slot);
 
 // Cached teams that the user manages.

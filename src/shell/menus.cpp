@@ -2,15 +2,19 @@
 
 #include <array>
 #include <filesystem>
-#include <system_error>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
+#include "generic/menus.h"
 #include "generic/msgbox.h"
+#include "generic/pickers.h"
+#include "generic/screens2.h"
 #include "model/fixed_text.h"
 #include "model/genplay.h"
 #include "model/minors.h"
+#include "model/roster.h"
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/utility.h"
@@ -18,7 +22,10 @@
 #include "season/awards.h"
 #include "season/seasonui.h"
 #include "season/startnew.h"
-#include "season/yearend.h"
+#include "shell/gmsetup.h"
+#include "shell/launch.h"
+#include "shell/title.h"
+#include "shell/univsel.h"
 
 namespace vellamore {
 
@@ -35,36 +42,53 @@ void tell(const char* line1, const char* line2, const char* line3) {
         show_message(line1, line2, line3, 1);
 }
 
-// A team's general-manager record as when the team changes hands: a computer team's manager
-// takes the team's name; no seasons, best and worst seasons none yet, every count zero.
-void reset_gm_record(TeamRecord& team) {
-    GmRecord gm = team.gm;
-    if (team.human_managed == 0) set_field_text(gm.name, field_text(team.name));
-    gm.seasons_completed = 0;
-    gm.best_wins = 255;
-    gm.best_losses = 255;
-    gm.worst_wins = 255;
-    gm.worst_losses = 255;
-    gm.wins = 0;
-    gm.losses = 0;
-    gm.postseason_wins = 0;
-    gm.postseason_losses = 0;
-    gm.series_won = 0;
-    gm.series_lost = 0;
-    gm.finals_won = 0;
-    gm.finals_lost = 0;
-    gm.rating = 0;
-    team.gm = gm;
+// A screen of a menu item. A screen that does not exist yet is refused by the runner with its
+// message; the item then ends as if the user had gone back to the title screen, so that the
+// runner's RESULT_NO_SCREEN is never taken for a choice made on the screen.
+int run_item_screen(int number) {
+    const bool exists = screen_descriptor(number) != nullptr;
+    const int result = run_screen(number);
+    return exists ? result : MENU_TITLE_SCREEN;
 }
 
-void reset_all_gm_records() {
-    auto team = std::make_unique<TeamRecord>();
-    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {
-        if (copy_cached_team(slot, *team, 255) == 0) continue;
-        reset_gm_record(*team);
-        store_team(*team);
-    }
-    teams_modified = 1;
+// An item whose operation is not written yet says so and leads back to the title screen.
+int not_available(int menu, int item) {
+    std::string label = menu_item_label(menu, item);
+    for (char& c : label)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    tell("THIS FUNCTION IS NOT AVAILABLE.", label.c_str(), "");
+    return MENU_TITLE_SCREEN;
+}
+
+void tell_no_disk_space() {
+    tell("YOU DO NOT HAVE ENOUGH HARD DISK", "SPACE TO DO THIS.", "");
+}
+
+// The user's teams of the old universe mean nothing in the new one.
+void forget_user_teams() {
+    current_team_loaded = 0;
+    system_record->current_team_code = NO_TEAM;
+    system_record->trade_teams[0] = NO_TEAM;
+    system_record->trade_teams[1] = NO_TEAM;
+    system_record->box_score_team = NO_TEAM;
+}
+
+// Writes the changed teams and the universe and releases both.
+void close_current_universe() {
+    save_all_teams();
+    free_all_teams();
+    save_and_close_universe();
+}
+
+void load_universe_teams() {
+    load_all_teams();
+    if (current_universe != nullptr && current_universe->gm_mode == 1) count_human_teams();
+}
+
+// Removes a copy that could not be completed, so that it is not listed as a universe.
+void remove_copy(const std::string& directory) {
+    std::error_code ignored;
+    std::filesystem::remove_all(host::host_path("teams35\\" + directory), ignored);
 }
 
 void set_gm_flags(UniverseRecord& u) {
@@ -178,9 +202,240 @@ int start_gm_challenge() {
     make_empty_hall_of_fame();
     make_gm_ratings();
     set_gm_flags(*current_universe);
-    refresh_current_team();
+    reload_current_team();
     set_busy(false);
     return MENU_GM_SET_UP;
+}
+
+std::uint8_t checked_team_code(std::uint8_t code) {
+    if (code == NO_TEAM) return NO_TEAM;
+    return cached_team(team_code_slot(code)) != nullptr ? code : NO_TEAM;
+}
+
+void reload_current_team() {
+    if (system_record == nullptr || current_team == nullptr || current_team_loaded != 1) return;
+    const std::uint8_t code = system_record->current_team_code;
+    if (code == NO_TEAM) return;
+    copy_cached_team(team_code_slot(code), *current_team, 255);
+}
+
+int ensure_current_team() {
+    if (system_record == nullptr || current_team == nullptr) return MENU_TITLE_SCREEN;
+    if (current_team_loaded == 0) {
+        const std::uint8_t code = checked_team_code(system_record->current_team_code);
+        system_record->current_team_code = code;
+        if (code != NO_TEAM && copy_cached_team(team_code_slot(code), *current_team, 255) == 1)
+            current_team_loaded = 1;
+    }
+    if (current_team_loaded == 1) return RESULT_ACCEPT;
+    return choose_team("CHOOSE A TEAM");
+}
+
+// ---- universes ----
+
+void load_chosen_universe(const std::string& directory) {
+    close_current_universe();
+    set_field_text(system_record->universe_directory, directory);
+    load_universe();
+    forget_user_teams();
+    load_universe_teams();
+}
+
+std::string free_copy_directory(const std::string& source, bool gm_menu) {
+    if (gm_menu && universe_dir_exists(source) == 0) return source;
+    for (int n = 0; n <= UNIVERSE_COPY_LAST_NUMBER; ++n) {
+        std::string name = std::to_string(n);
+        if (universe_dir_exists(name) == 0) return name;
+    }
+    return {};
+}
+
+int copy_chosen_universe(const std::string& source, bool gm_menu, int result) {
+    if (!gm_menu && enough_disk_space(UNIVERSE_COPY_DISK_SPACE) != 1) {
+        tell_no_disk_space();
+        return MENU_TITLE_SCREEN;
+    }
+    const std::string target = free_copy_directory(source, gm_menu);
+    if (target.empty()) return result;
+    // The copy is made and its majors file renamed before the current universe is let go, so
+    // that a copy that fails leaves everything as it was.
+    const bool renamed_in_place = same_name_ignoring_case(source, target);
+    if (!host::make_directory("teams35\\" + target) || copy_cd_universe(source, target) != 0 ||
+        (!renamed_in_place && rename_universe_file(source, target) != 0)) {
+        remove_copy(target);
+        tell("", "THE UNIVERSE COULD NOT BE COPIED", "");
+        return MENU_TITLE_SCREEN;
+    }
+    close_current_universe();
+    set_field_text(system_record->universe_directory, target);
+    load_universe();
+    set_field_text(current_universe->directory, target);
+    forget_user_teams();
+    if (!gm_menu) {
+        // The copy keeps its new name from the start.
+        save_and_close_universe();
+        load_universe();
+    }
+    load_universe_teams();
+    return MENU_TITLE_SCREEN;
+}
+
+int load_or_copy_universe(bool gm_menu) {
+    std::string directory;
+    std::string display_name;
+    int source = 255;
+    const int result = choose_universe(directory, display_name, source);
+    if (source < 0 || source > 2) return result;
+    if (source == 0) {
+        load_chosen_universe(directory);
+        return MENU_TITLE_SCREEN;
+    }
+    return copy_chosen_universe(directory, gm_menu, result);
+}
+
+// ---- the handlers ----
+
+int run_alignment_screens() {
+    int result = single_division_leagues() ? RESULT_ACCEPT : RESULT_CANCEL;
+    while (result == RESULT_ACCEPT || result == RESULT_CANCEL) {
+        set_busy(true);
+        if (result == RESULT_ACCEPT) result = run_item_screen(SCREEN_ALIGNMENT_10);
+        set_busy(true);
+        if (result == RESULT_CANCEL) result = run_item_screen(SCREEN_ALIGNMENT);
+    }
+    return result;
+}
+
+int start_fantasy_draft() {
+    std::uint8_t teams = 0; // counted in a byte, as the count is kept
+    for (const LeagueRecord& league : current_universe->leagues)
+        for (std::uint8_t count : league.division_teams) teams = static_cast<std::uint8_t>(teams + count);
+    if (teams <= 1)
+        tell("YOU DO NOT HAVE ENOUGH TEAMS", "TO START THE FANTASY DRAFT.", "");
+    else
+        system_record->run_state = RUN_STATE_DRAFT;
+    return MENU_TITLE_SCREEN;
+}
+
+int main_menu_command(int item) {
+    switch (item) {
+    case 0: return play_exhibition_game();
+    case 1: return not_available(MENU_MAIN, item); // saved games
+    case 2: return start_fantasy_draft();
+    case 3: return start_gm_challenge();
+    case 4:
+        show_credits();
+        return MENU_TITLE_SCREEN;
+    case 6:
+        system_record->run_state = RUN_STATE_EXIT;
+        return MENU_TITLE_SCREEN;
+    default: return MENU_TITLE_SCREEN; // 5 "Main Menu" and items outside the menu
+    }
+}
+
+int league_menu_command(int item) {
+    switch (item) {
+    case 0: return load_or_copy_universe(false);
+    case 1: return run_item_screen(SCREEN_CREATE_UNIVERSE);
+    case 2: return run_item_screen(SCREEN_EDIT_UNIVERSE);
+    case 3:
+        if (enough_disk_space(UNIVERSE_COPY_DISK_SPACE) != 1) {
+            tell_no_disk_space();
+            return MENU_TITLE_SCREEN;
+        }
+        tell("WARNING! REMOVING TEAMS WILL", "ERASE THE CURRENT SEASON.", " ");
+        return run_item_screen(SCREEN_ADD_TEAMS);
+    case 4: return run_alignment_screens();
+    default: return MENU_TITLE_SCREEN;
+    }
+}
+
+int season_menu_command(int item) {
+    switch (item) {
+    case 0: return run_item_screen(SCREEN_PLAY_LEAGUE_GAMES);
+    case 2: {
+        const int result = ensure_current_team();
+        if (result != RESULT_ACCEPT) return result;
+        return run_item_screen(SCREEN_TEAM_SCHEDULE);
+    }
+    case 3: return run_item_screen(SCREEN_LEAGUE_SCHEDULE);
+    case 6: return run_item_screen(SCREEN_GAMES_OF_NOTE);
+    // New season, standings, leaders, All-Star matchup: not written yet.
+    case 1:
+    case 4:
+    case 5:
+    case 7: return not_available(MENU_SEASON, item);
+    default: return MENU_TITLE_SCREEN;
+    }
+}
+
+int manager_menu_command(int item) {
+    static constexpr std::uint8_t team_screens[6] = {
+        SCREEN_PLAYER_ROSTER,  SCREEN_DEFENSE,  SCREEN_BATTING_ORDER,
+        SCREEN_PITCHING_STAFF, SCREEN_ROTATION, SCREEN_MANAGER_PROFILE};
+    if (item >= 0 && item < 6) {
+        const int result = ensure_current_team();
+        if (result != RESULT_ACCEPT) return result;
+        return run_item_screen(team_screens[item]);
+    }
+    if (item != 6) return MENU_TITLE_SCREEN;
+    // Trades: the two teams of the last trade, or two the user picks.
+    const std::uint8_t first = checked_team_code(system_record->trade_teams[0]);
+    const std::uint8_t second = checked_team_code(system_record->trade_teams[1]);
+    system_record->trade_teams[0] = first;
+    system_record->trade_teams[1] = second;
+    if (first == NO_TEAM || second == NO_TEAM) {
+        std::array<std::uint8_t, PICK_LIST_SIZE> picks{};
+        picks.fill(EMPTY_PICK);
+        const int result = choose_teams(2, picks.data(), "CHOOSE TWO TEAMS");
+        if (result != RESULT_ACCEPT) return result;
+        system_record->trade_teams[0] = picks[0];
+        system_record->trade_teams[1] = picks[1];
+    }
+    return run_item_screen(SCREEN_TRADES);
+}
+
+int utilities_menu_command(int item) {
+    switch (item) {
+    case 1: return run_item_screen(SCREEN_TEAM_NAMES);
+    case 2: return run_item_screen(SCREEN_TEAM_COLORS);
+    case 4: {
+        const int result = ensure_current_team();
+        if (result != RESULT_ACCEPT) return result;
+        return not_available(MENU_UTILITIES, item); // adding players: not written yet
+    }
+    case 5: return run_item_screen(SCREEN_ASSIGN_STADIUMS);
+    case 6: return run_item_screen(SCREEN_IMPORT);
+    case 8: {
+        const int result = choose_team("CHOOSE A TEAM");
+        if (result != RESULT_ACCEPT) return result;
+        return not_available(MENU_UTILITIES, item); // the text export: not written yet
+    }
+    // Creating teams, editing player statistics, importing stadiums, exporting the universe:
+    // not written yet.
+    case 0:
+    case 3:
+    case 7:
+    case 9: return not_available(MENU_UTILITIES, item);
+    default: return MENU_TITLE_SCREEN;
+    }
+}
+
+int gm_menu_command(int item) {
+    switch (item) {
+    case 0: return run_item_screen(SCREEN_GM_SETUP);
+    case 1: return run_item_screen(SCREEN_SCOUTING);
+    case 2: return not_available(MENU_GM_OPTIONS, item); // call-ups: not written yet
+    case 3: return run_item_screen(SCREEN_GM_REVIEW);
+    case 4: return run_item_screen(SCREEN_YEAR_IN_REVIEW);
+    case 5: return run_item_screen(SCREEN_AWARDS);
+    case 6: return load_or_copy_universe(true);
+    case 7:
+        // Written with the universe at the next change of universe or at the end.
+        current_universe->gm_mode = 0;
+        return MENU_TITLE_SCREEN;
+    default: return MENU_TITLE_SCREEN;
+    }
 }
 
 } // namespace vellamore

@@ -6,6 +6,7 @@
 #include "datakit.h"
 #include "kitschedules.h"
 #include "kitassets.h"
+#include "kithelp.h"
 #include "kitmedia.h"
 
 namespace vellamore {
@@ -39,6 +40,7 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
         {"the bitmap fonts", [](const KitOptions& o) { return write_bitmap_fonts(o.work_dir); }},
         {"the palettes", [](const KitOptions& o) { return write_palettes(o.work_dir); }},
         {"gnek35.cfg", [](const KitOptions& o) { return write_config_file(o.work_dir); }},
+        {"extras35\\help.txt", [](const KitOptions& o) { return write_help_text(o.work_dir); }},
         {"the sprite sets", [](const KitOptions& o) { return write_sprite_sets(o.data_dir); }},
         {"the sprite fonts", [](const KitOptions& o) { return write_sprite_fonts(o.data_dir); }},
         {"the pictures", [](const KitOptions& o) { return write_pictures(o.data_dir); }},

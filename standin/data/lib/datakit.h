@@ -4,7 +4,7 @@
 // lists, stadiums, team and city names, the record-book template).
 //
 // Two trees are written: the working tree (the program's current directory: "system.35",
-// "gnek35.cfg", "records.set", "extras35\" fonts and palettes, "stats35\hhstats.dat",
+// "gnek35.cfg", "records.set", "extras35\" fonts, palettes and help text, "stats35\hhstats.dat",
 // "teams35\<universe>\") and the read-only data tree (the data prefix: "NAMES35\", "sdms35\",
 // "vell35\teams35\<universe>\", and the pictures, sprite sets and sprite fonts "scrns35\",
 // "ovrlys35\", "anms35\" of kitassets.h). Everything is made from one seed, so a seed always

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "datakit.h"
+#include "engine/hhstats.h"
 #include "generic/random.h"
 #include "kitcommon.h"
 #include "kitteams.h"
 #include "model/fixed_text.h"
 #include "model/stload.h"
 #include "platform/files.h"
+#include "shell/maint.h"
 
 namespace vellamore {
 
@@ -153,9 +155,11 @@ bool write_record_template(const std::string& work_dir, std::uint32_t seed) {
 
 // ---- head-to-head file ----
 
+// Written by the program's own builder of an empty file.
 bool write_head_to_head_file(const std::string& work_dir) {
-    std::vector<std::uint8_t> zeros(HEAD_TO_HEAD_FILE_SIZE, 0);
-    return write_kit_file(work_dir, "stats35\\hhstats.dat", zeros.data(), zeros.size());
+    static_assert(HEAD_TO_HEAD_FILE_SIZE == HHSTATS_FILE_SIZE);
+    return make_directories(kit_path(work_dir, "stats35")) &&
+           build_empty_head_to_head_file(kit_path(work_dir, HHSTATS_FILE_NAME));
 }
 
 // ---- system record ----

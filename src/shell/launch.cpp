@@ -1,0 +1,218 @@
+// The game launchers and the hand-off of a game to the play program.
+//
+// All three run one sequence: prepare (the picker for an exhibition, the stadium
+// configurations), a fresh game record with its teams, kind and night flag, the game options,
+// the configuration and pre-game options screens, the lineups, the lineup exchange screen, and
+// on PLAY BALL the hand-off; then the record is freed, the teams stored and the user's working
+// copy of his team taken from the cache again.
+#include "shell/launch.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "generic/msgbox.h"
+#include "generic/pickers.h"
+#include "generic/screens2.h"
+#include "model/roster.h"
+#include "model/stload.h"
+#include "model/utility.h"
+#include "platform/files.h"
+#include "season/allstar.h"
+#include "season/back.h"
+#include "season/seasonui.h"
+#include "shell/menus.h"
+
+namespace vellamore {
+
+namespace {
+
+constexpr const char* EXHIBITION_PICK_CAPTION = "CHOOSE VISITING TEAM, THEN HOME TEAM.";
+
+// The user's working copy of his team, taken again from the cache (nothing is read from disk).
+void store_current_team() {
+    if (current_team_loaded == 1 && current_team != nullptr) store_team(*current_team);
+}
+
+bool cached_league_team(std::uint8_t code) {
+    const std::uint8_t slot = team_code_slot(code);
+    return slot != NO_CACHE_SLOT && cached_team(slot) != nullptr;
+}
+
+bool all_star_code(std::uint8_t code) {
+    return code == ALL_STAR_FIRST || code == ALL_STAR_SECOND;
+}
+
+bool game_teams_valid(const GameRecord& game) {
+    if (game.home_code == game.visiting_code) return false;
+    if (game.kind == GAME_KIND_ALL_STAR)
+        return all_star_code(game.home_code) && all_star_code(game.visiting_code);
+    return cached_league_team(game.home_code) && cached_league_team(game.visiting_code);
+}
+
+// A game whose teams cannot be found is not set up at all.
+void tell_teams_missing(const GameRecord& game) {
+    debug_log("cant set up a game of teams " + std::to_string(game.visiting_code) + " and " +
+              std::to_string(game.home_code));
+    show_message("THIS GAME CANNOT BE SET UP:", "ITS TEAMS ARE NOT THERE.", "", 1);
+}
+
+// Options, the set-up screens, the lineups and, on PLAY BALL, the hand-off. Returns
+// handed_result after a hand-off (handed is then true), else the result that ended the set-up.
+int set_up_and_hand_off(int handed_result, bool& handed) {
+    handed = false;
+    init_game_options();
+    int result = run_setup_screen(SCREEN_CONFIGURATION);
+    if (result == RESULT_ACCEPT) result = run_setup_screen(SCREEN_GAME_OPTIONS);
+    // The lineups are made also when the set-up was left: the caller undoes what must not stay.
+    init_game_record();
+    if (result == RESULT_ACCEPT) result = run_setup_screen(SCREEN_LINEUP_EXCHANGE);
+    // RESULT_CANCEL here is PLAY BALL.
+    while (result == RESULT_CANCEL) {
+        enter_starting_players();
+        if (write_handed_game(*game_record)) {
+            if (system_record != nullptr) system_record->run_state = RUN_STATE_PLAY_GAME;
+            handed = true;
+            return handed_result;
+        }
+        // Without the file the play program would find no game: the program must not end.
+        show_message("THE GAME COULD NOT BE WRITTEN", "TO GAME.35.", "", 1);
+        result = run_setup_screen(SCREEN_LINEUP_EXCHANGE);
+    }
+    return result;
+}
+
+// The end every launcher shares once its record is allocated.
+void finish_launch() {
+    free_game_record();
+    reload_current_team();
+    free_stadium_configs();
+}
+
+void store_and_release_game_teams() {
+    if (home_team != nullptr) store_team(*home_team);
+    if (visiting_team != nullptr) store_team(*visiting_team);
+    release_game_teams();
+    home_team = nullptr;
+    visiting_team = nullptr;
+}
+
+} // namespace
+
+int run_setup_screen(int number) {
+    const bool registered = screen_descriptor(number) != nullptr;
+    const int result = run_screen(number);
+    return registered ? result : MENU_TITLE_SCREEN;
+}
+
+bool write_handed_game(const GameRecord& game) {
+    std::string problem;
+    bool written = false;
+    if (!game_teams_valid(game)) {
+        debug_log("game.35 not written: the game names teams " +
+                  std::to_string(game.visiting_code) + " and " + std::to_string(game.home_code));
+    } else if (validate_game_record(game, &problem) != 1) {
+        debug_log("game.35 not written: " + problem);
+    } else {
+        written = host::write_file_atomic(HANDED_GAME_FILE, &game, GAME_RECORD_SIZE);
+        if (!written) debug_log("cant write game.35");
+    }
+    // An older game left in the file would be taken back at the next start as this one.
+    if (!written && host::file_exists(HANDED_GAME_FILE)) host::remove_file(HANDED_GAME_FILE);
+    return written;
+}
+
+int play_exhibition_game() {
+    store_current_team();
+    std::array<std::uint8_t, PICK_LIST_SIZE> picks{};
+    picks.fill(EMPTY_PICK);
+    const int picked = choose_teams(2, picks.data(), EXHIBITION_PICK_CAPTION);
+    if (picked != RESULT_ACCEPT) return picked;
+    load_stadium_configs();
+
+    allocate_game_record();
+    GameRecord& game = *game_record;
+    game.visiting_code = picks[0];
+    game.home_code = picks[1];
+    game.kind = GAME_KIND_EXHIBITION;
+    if (!game_teams_valid(game)) {
+        tell_teams_missing(game);
+        finish_launch();
+        return MENU_TITLE_SCREEN;
+    }
+    attach_game_teams(team_code_slot(game.home_code), team_code_slot(game.visiting_code));
+    set_game_leagues();
+
+    bool handed = false;
+    const int result = set_up_and_hand_off(MENU_TITLE_SCREEN, handed);
+    store_and_release_game_teams();
+    finish_launch();
+    return result;
+}
+
+int play_league_game(const ScheduleEntry& entry, int kind) {
+    load_stadium_configs();
+    store_current_team();
+
+    allocate_game_record();
+    GameRecord& game = *game_record;
+    game.home_code = entry.home;
+    game.visiting_code = entry.visitor;
+    game.kind = static_cast<std::uint8_t>(kind);
+    if (!game_teams_valid(game)) {
+        tell_teams_missing(game);
+        finish_launch();
+        return MENU_MAIN_MENU;
+    }
+    set_game_leagues();
+    home_team = nullptr;
+    visiting_team = nullptr;
+    load_game_team_pointers();
+    if (current_team != nullptr) copy_team_record(*home_team, *current_team);
+    const std::uint8_t home_next_starter = home_team->rotation_pointer;
+    const std::uint8_t visitors_next_starter = visiting_team->rotation_pointer;
+    game.night_game = entry.flags & SCHEDULE_NIGHT;
+
+    bool handed = false;
+    const int result = set_up_and_hand_off(RESULT_CANCEL, handed);
+    if (!handed) {
+        // The game stays unplayed: its starters are still to come.
+        home_team->rotation_pointer = home_next_starter;
+        visiting_team->rotation_pointer = visitors_next_starter;
+    }
+    store_and_release_game_teams();
+    finish_launch();
+    // The season day loop goes on while its launcher answers MENU_TITLE_SCREEN (its keep-going
+    // result): it would offer the same game again at once. The main menu leads to the title
+    // screen just the same.
+    return result == MENU_TITLE_SCREEN ? MENU_MAIN_MENU : result;
+}
+
+int play_all_star_game() {
+    load_stadium_configs();
+
+    allocate_game_record();
+    GameRecord& game = *game_record;
+    const bool odd_year = current_universe != nullptr && (current_universe->season_year & 1) != 0;
+    game.home_code = odd_year ? ALL_STAR_FIRST : ALL_STAR_SECOND;
+    game.visiting_code = odd_year ? ALL_STAR_SECOND : ALL_STAR_FIRST;
+    game.kind = GAME_KIND_ALL_STAR;
+    game.night_game = 1;
+
+    int result = MENU_TITLE_SCREEN;
+    if (home_team == nullptr || visiting_team == nullptr || home_team == visiting_team) {
+        tell_teams_missing(game);
+    } else {
+        if (current_team != nullptr) copy_team_record(*home_team, *current_team);
+        set_game_leagues();
+        bool handed = false;
+        result = set_up_and_hand_off(RESULT_CANCEL, handed);
+    }
+    free_all_star_teams();
+    home_team = nullptr;
+    visiting_team = nullptr;
+    finish_launch();
+    return result;
+}
+
+} // namespace vellamore

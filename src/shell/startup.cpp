@@ -1,0 +1,207 @@
+#include "shell/startup.h"
+
+#include <memory>
+
+#include "engine/hhstats.h"
+#include "generic/animate.h"
+#include "generic/cursor.h"
+#include "generic/font.h"
+#include "generic/help.h"
+#include "generic/input.h"
+#include "generic/menubar2.h"
+#include "generic/menus.h"
+#include "generic/mouse.h"
+#include "generic/msgbox.h"
+#include "generic/music.h"
+#include "generic/pickers.h"
+#include "generic/print.h"
+#include "generic/random.h"
+#include "generic/screens2.h"
+#include "generic/sctrans.h"
+#include "generic/sound.h"
+#include "generic/svgac.h"
+#include "generic/system.h"
+#include "generic/video.h"
+#include "generic/yesno.h"
+#include "model/stload.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "season/back.h"
+#include "season/seasonui.h"
+#include "shell/datapath.h"
+#include "shell/gmsetup.h"
+#include "shell/launch.h"
+#include "shell/menus.h"
+#include "shell/config.h"
+#include "shell/savename.h"
+#include "shell/title.h"
+#include "shell/univsel.h"
+
+namespace vellamore {
+
+namespace {
+
+// The buffer current_team points at from start-up to shut-down.
+std::unique_ptr<TeamRecord> current_team_buffer;
+
+bool popup_title_at_mouse() {
+    return menu_title_at_mouse() != 0;
+}
+
+void movie_cursor(int visible) {
+    show_cursor(visible);
+}
+
+void wait_message(const char* line1, const char* line2, const char* line3) {
+    show_message(line1, line2, line3, 1);
+}
+
+int ask_question(const char* line1, const char* line2, const char* line3) {
+    return ask_yes_no(line1, line2, line3, YES_NO_IMAGE);
+}
+
+void busy_cursor(bool busy) {
+    set_cursor_image(busy ? CURSOR_BUSY : CURSOR_ARROW, 1);
+}
+
+// The season's contact with the screens: the real message box, questions, music, cursor and
+// game launcher; what has no screen yet (the watch screens, the trophy) keeps its headless
+// stand-in.
+void connect_season_screens() {
+    season_ui = headless_season_ui();
+    season_ui.play_league_game = play_league_game;
+    season_ui.show_message = wait_message;
+    season_ui.ask_yes_no = ask_question;
+    season_ui.stop_music = stop_music;
+    season_ui.start_next_music_track = start_next_music_track;
+    season_ui.set_busy_cursor = busy_cursor;
+}
+
+bool gm_mode_on() {
+    return current_universe != nullptr && current_universe->gm_mode == 1;
+}
+
+} // namespace
+
+void take_command_line(int argc, char** argv) {
+    set_data_path(argc > 1 && argv[1] != nullptr ? argv[1] : "");
+}
+
+void register_program_screens() {
+    register_picker_screens();
+    register_screen(SCREEN_YES_NO, &yes_no_screen);
+    register_help_screen();
+    register_print_screen();
+    register_title_screen();
+    register_configuration_screen();
+    register_universe_screen();
+    register_save_name_screen();
+}
+
+void connect_program_services() {
+    connect_menu_bar();
+    connect_sound_hooks();
+    connect_music_poll();
+    input_hooks.start_next_music_track = start_next_music_track;
+    input_hooks.stop_music = stop_music;
+    popup_menu_hooks.run_menu_bar = run_menu_bar;
+    popup_menu_hooks.menu_title_at_mouse = popup_title_at_mouse;
+    popup_menu_hooks.set_options_menu_mask = set_options_menu_mask;
+    popup_menu_hooks.set_help_menu_mask = set_help_menu_mask;
+    popup_menu_hooks.draw_menu_bar = draw_menu_bar;
+    movie_cursor_hook = movie_cursor;
+    connect_season_screens();
+    register_program_screens();
+}
+
+void start_up(int argc, char** argv) {
+    take_command_line(argc, argv);
+    mouse_locked = 0;
+    stats_view_mode = 0; // historical statistics
+    picked_team_code.fill(EMPTY_PICK);
+    connect_program_services();
+    seed_random();
+    mouse_state.cursor_image = nullptr; // no cursor can be drawn before the mouse starts
+    current_team_buffer = std::make_unique<TeamRecord>();
+    current_team = current_team_buffer.get();
+    current_team_loaded = 0;
+
+    load_system_record();
+    system_startup();
+    clear_font_tables();
+    load_fonts();
+    load_sprite_sets();
+    load_palette("main.pal");
+    cursor_startup();
+    load_universe();
+    if (gm_mode_on()) count_human_teams();
+    init_video_driver();
+    flush_keyboard();
+    load_all_teams();
+    if (gm_mode_on()) count_human_teams(); // now from the loaded teams: this count holds
+    // The head-to-head file is opened before the take-back, whose booking of a returned game
+    // may read it: a missing file ends the program before anything is booked.
+    open_head_to_head_file();
+    finish_returned_game();
+}
+
+int dispatch_menu_code(int code) {
+    const int menu = code / 16;
+    const int item = code % 16;
+    switch (menu) {
+    case MENU_MAIN: return main_menu_command(item);
+    case MENU_LEAGUE: return league_menu_command(item);
+    case MENU_SEASON: return season_menu_command(item);
+    case MENU_MANAGER: return manager_menu_command(item);
+    case MENU_UTILITIES: return utilities_menu_command(item);
+    case MENU_GM_OPTIONS: return gm_menu_command(item);
+    case MENU_OPT: return item; // run next as that item of the Main menu
+    default: return MENU_TITLE_SCREEN; // Help, and keys passed up by a screen
+    }
+}
+
+int main_menu_loop() {
+    if (system_record->intro_shown == 0) play_intro_movie();
+    system_record->run_state = RUN_STATE_MENU;
+    set_cursor_image(CURSOR_ARROW, 1);
+    int code = MENU_TITLE_SCREEN;
+    while (system_record->run_state == RUN_STATE_MENU) {
+        if (code == MENU_TITLE_SCREEN) code = run_screen(SCREEN_TITLE);
+        code = dispatch_menu_code(code);
+    }
+    set_cursor_image(CURSOR_BUSY, 1);
+    const std::uint8_t state = system_record->run_state;
+    if (state == RUN_STATE_EXIT || state == RUN_STATE_PLAY_GAME || state == RUN_STATE_DRAFT)
+        save_all_teams();
+    return state;
+}
+
+int shut_down() {
+    close_head_to_head_file();
+    // Back into its cache slot only: the team files were written at the end of the loop.
+    if (current_team_loaded == 1 && current_team != nullptr) store_team(*current_team);
+    free_all_teams();
+    system_record->intro_shown = 1;
+    stop_music();
+    free_fonts();
+    free_sprite_sets();
+    current_team = nullptr;
+    current_team_loaded = 0;
+    current_team_buffer.reset();
+    save_and_close_universe();
+    const std::uint8_t state = system_record->run_state;
+    // A game handed to the play program leaves its picture on the screen.
+    if (state != RUN_STATE_PLAY_GAME) fade_out(0);
+    release_display();
+    save_system_record();
+    system_shutdown();
+    return state;
+}
+
+int program_main(int argc, char** argv) {
+    start_up(argc, argv);
+    main_menu_loop();
+    return shut_down();
+}
+
+} // namespace vellamore
