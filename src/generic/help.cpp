@@ -20,9 +20,9 @@
 namespace vellamore {
 
 const std::array<std::uint16_t, HELP_TOPIC_COUNT> help_topic_lengths = {
-    62, 44, 163, 41, 24, 80, 62, 49, 25, 27, 21, 23, 33, 22, 28, 13,  18, 10, 25, 24, 10,
-    32, 27, 22,  13, 21, 10, 25, 14, 21, 133, 19, 9, 35, 42, 54, 62, 63, 46, 76, 123, 38,
-    44, 36, 19,  20, 89, 16, 66, 22, 33, 30, 15, 9, 9,  12, 44, 28, 21, 100, 16, 51};
+    62, 44, 163, 41, 24, 80, 62, 49, 25, 27,  21, 23, 33, 22, 28, 13, 18, 10,  25, 24,  10,
+    32, 27, 22,  13, 21, 10, 25, 14, 21, 133, 19, 9,  35, 42, 54, 62, 63, 46,  76, 123, 38,
+    44, 36, 19,  20, 89, 16, 66, 22, 33, 30,  15, 9,  9,  12, 44, 28, 21, 100, 16, 51};
 
 std::array<std::uint32_t, HELP_TOPIC_COUNT> help_topic_starts = {};
 
@@ -34,16 +34,18 @@ struct TopicStart {
     int index_line;
 };
 constexpr TopicStart topic_starts[] = {
-    {6, 1},   {11, 22}, {14, 26}, {17, 30}, {18, 31}, {34, 31}, {19, 32}, {20, 33}, {24, 16},
-    {35, 29}, {39, 18}, {75, 19}, {76, 42}, {77, 42}, {40, 21}, {41, 25}, {42, 17}, {43, 20},
-    {44, 48}, {46, 50}, {47, 50}, {48, 49}, {49, 52}, {50, 51}, {51, 36}, {52, 35}, {53, 38},
-    {54, 34}, {55, 37}, {56, 39}, {57, 40}, {58, 41}, {59, 41}, {61, 43}, {62, 44}, {63, 46},
-    {65, 45}, {66, 47}, {67, 53}, {68, 0},
+    {6, 1},   {11, 22}, {14, 26}, {17, 30}, {18, 31}, {34, 31}, {19, 32}, {20, 33},
+    {24, 16}, {35, 29}, {39, 18}, {75, 19}, {76, 42}, {77, 42}, {40, 21}, {41, 25},
+    {42, 17}, {43, 20}, {44, 48}, {46, 50}, {47, 50}, {48, 49}, {49, 52}, {50, 51},
+    {51, 36}, {52, 35}, {53, 38}, {54, 34}, {55, 37}, {56, 39}, {57, 40}, {58, 41},
+    {59, 41}, {61, 43}, {62, 44}, {63, 46}, {65, 45}, {66, 47}, {67, 53}, {68, 0},
 };
 
 // The screens whose help is shown in the palette of the add-teams screen.
 constexpr int PALETTE_OF_SCREEN = SCREEN_ADD_TEAMS;
-bool needs_add_teams_palette(int topic) { return topic == SCREEN_TEAM_COLORS || topic == SCREEN_TITLE; }
+bool needs_add_teams_palette(int topic) {
+    return topic == SCREEN_TEAM_COLORS || topic == SCREEN_TITLE;
+}
 
 // Everything of the Opt menu but "Print Options...F5" and "Music On/Off...F7" is off in help.
 constexpr int HELP_OPTIONS_MASK = 0x0050;
@@ -79,11 +81,14 @@ void draw_help_page() {
     set_options_menu_mask(HELP_OPTIONS_MASK);
     list_scroller_setup(HELP_SCROLL_TOP, HELP_SCROLL_BOTTOM, HELP_SCROLL_X, HELP_VISIBLE_ROWS,
                         static_cast<std::uint32_t>(help_line_count()), list_first_row);
-    for (int field = 0; field <= HELP_INDEX_FIELD; ++field) draw_field(field);
+    for (int field = 0; field <= HELP_INDEX_FIELD; ++field)
+        draw_field(field);
     draw_menu_bar();
 }
 
-void help_setup(const ScreenDescriptor*, int) { draw_help_page(); }
+void help_setup(const ScreenDescriptor*, int) {
+    draw_help_page();
+}
 
 void help_text(int field, int, TextStyle& style, char* text) {
     style = TextStyle{FONT_MAIN, HELP_PLAIN_INK, 0, ALIGN_LEFT, ALIGN_LEFT};
@@ -126,10 +131,15 @@ int help_command(int code) {
     case KEY_F2:
     case KEY_F3:
     case KEY_F4:
-    case KEY_F6: return RESULT_STAY;
-    case KEY_F5: return print_help_page();
-    case KEY_F10: go_to_index(); return RESULT_STAY;
-    default: return code;
+    case KEY_F6:
+        return RESULT_STAY;
+    case KEY_F5:
+        return print_help_page();
+    case KEY_F10:
+        go_to_index();
+        return RESULT_STAY;
+    default:
+        return code;
     }
 }
 
@@ -166,16 +176,20 @@ int help_run(int event) {
     if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() == 0) {
         event = list_scroll_mouse(list_first_row, list_thumb_percent, HELP_SCROLL_X,
                                   HELP_SCROLL_TOP, HELP_SCROLL_BOTTOM,
-                                  static_cast<std::uint32_t>(help_line_count()),
-                                  HELP_VISIBLE_ROWS);
+                                  static_cast<std::uint32_t>(help_line_count()), HELP_VISIBLE_ROWS);
     }
     switch (event) {
-    case KEY_ESC: return help_command(run_menu_bar(0));
-    case EVENT_MOUSE_DOWN: return help_command(run_menu_bar(1));
+    case KEY_ESC:
+        return help_command(run_menu_bar(0));
+    case EVENT_MOUSE_DOWN:
+        return help_command(run_menu_bar(1));
     case KEY_F5:
-    case KEY_F10: return help_command(event);
-    case KEY_ENTER: return help_click(selected_field);
-    default: return RESULT_STAY;
+    case KEY_F10:
+        return help_command(event);
+    case KEY_ENTER:
+        return help_click(selected_field);
+    default:
+        return RESULT_STAY;
     }
 }
 
@@ -191,9 +205,9 @@ constexpr std::array<std::uint16_t, HELP_WORD_COUNT> make_help_words() {
     std::size_t at = FIRST_FIELD_WORD;
     for (int row = 0; row < HELP_VISIBLE_ROWS; ++row) {
         const std::uint16_t top = static_cast<std::uint16_t>(HELP_ROW_TOP + HELP_ROW_STEP * row);
-        for (std::uint16_t value : {ROW_FILL, top, std::uint16_t{HELP_ROW_LEFT},
-                                    std::uint16_t{HELP_ROW_WIDTH}, std::uint16_t{HELP_ROW_HEIGHT},
-                                    ROW_FILL}) {
+        for (std::uint16_t value :
+             {ROW_FILL, top, std::uint16_t{HELP_ROW_LEFT}, std::uint16_t{HELP_ROW_WIDTH},
+              std::uint16_t{HELP_ROW_HEIGHT}, ROW_FILL}) {
             words[at++] = value;
         }
     }
@@ -236,18 +250,23 @@ void build_help_topic_starts() {
 std::uint32_t help_first_line(int topic) {
     build_help_topic_starts();
     for (const TopicStart& entry : topic_starts) {
-        if (entry.topic == topic) return help_topic_starts[static_cast<std::size_t>(entry.index_line)];
+        if (entry.topic == topic)
+            return help_topic_starts[static_cast<std::size_t>(entry.index_line)];
     }
     return 0;
 }
 
-int help_line_count() { return static_cast<int>(help_lines.size()) + 1; }
+int help_line_count() {
+    return static_cast<int>(help_lines.size()) + 1;
+}
 
 const ScreenDescriptor help_screen =
     make_screen_descriptor(help_background, help_fields.data(), help_words, help_drag_classes,
                            help_setup, help_text, help_run);
 
-void register_help_screen() { register_screen(SCREEN_HELP, &help_screen); }
+void register_help_screen() {
+    register_screen(SCREEN_HELP, &help_screen);
+}
 
 int show_help(int topic) {
     build_help_topic_starts();

@@ -16,7 +16,7 @@ namespace vellamore {
 inline constexpr const char* HELP_FILE = "extras35\\help.txt";
 
 constexpr int HELP_TOPIC_COUNT = 62;
-constexpr int HELP_INDEX_LINES = 62; // lines 0-61: index line k names topic k
+constexpr int HELP_INDEX_LINES = 62;     // lines 0-61: index line k names topic k
 constexpr int HELP_LINE_CHARACTERS = 89; // the most of a line a row shows
 
 // The screen: 20 text rows, DONE and INDEX on the status bar, the scroll bar beside the rows.

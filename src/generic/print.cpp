@@ -15,7 +15,7 @@
 #include "generic/sctrans.h"
 #include "generic/system.h"
 #include "generic/vga.h"
-#include "generic/yesno.h" // upper_case_text
+#include "generic/yesno.h"  // upper_case_text
 #include "model/ststrngs.h" // edit_text_key
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -59,9 +59,11 @@ void print_setup(const ScreenDescriptor*, int) {
     make_screen_current(SCREEN_PRINT_OPTIONS);
     selected_field = NO_FIELD;
     // Everything of the Opt menu but "Music On/Off...F7" is off while the popup is up.
-    for (int mask : {0xfffe, 0xfff1, 0xffef, 0xffdf, 0xff7f}) set_options_menu_mask(mask);
+    for (int mask : {0xfffe, 0xfff1, 0xffef, 0xffdf, 0xff7f})
+        set_options_menu_mask(mask);
     draw_overlay_image(PRINT_POPUP_IMAGE, PRINT_POPUP_Y, PRINT_POPUP_X, work_screen);
-    for (int field = PRINT_PRINTER_FIELD; field <= PRINT_CANCEL_FIELD; ++field) draw_field(field);
+    for (int field = PRINT_PRINTER_FIELD; field <= PRINT_CANCEL_FIELD; ++field)
+        draw_field(field);
     draw_choice_mark();
     draw_menu_bar();
 }
@@ -75,14 +77,17 @@ void print_text_of_field(int field, int, TextStyle& style, char* text) {
     style = TextStyle{FONT_MAIN, NAME_INK, NO_SHADOW, ALIGN_LEFT, ALIGN_LEFT};
     text[0] = '\0';
     switch (field) {
-    case PRINT_NAME_FIELD: copy_text(text, print_name); break;
+    case PRINT_NAME_FIELD:
+        copy_text(text, print_name);
+        break;
     case PRINT_DONE_FIELD:
     case PRINT_CANCEL_FIELD:
         style.ink = BUTTON_INK;
         style.shadow = 0;
         copy_text(text, field == PRINT_DONE_FIELD ? "DONE" : "CANCEL");
         break;
-    default: break;
+    default:
+        break;
     }
     upper_case_text(text);
 }
@@ -103,8 +108,12 @@ int print_run(int event) {
     // Every other event acts on the field chosen last.
     int result = RESULT_STAY;
     switch (selected_field) {
-    case PRINT_PRINTER_FIELD: choose_target(TARGET_PRINTER); break;
-    case PRINT_FILE_FIELD: choose_target(TARGET_FILE); break;
+    case PRINT_PRINTER_FIELD:
+        choose_target(TARGET_PRINTER);
+        break;
+    case PRINT_FILE_FIELD:
+        choose_target(TARGET_FILE);
+        break;
     case PRINT_NAME_FIELD:
         edit_text_key(print_name, event, PRINT_NAME_LENGTH);
         draw_field_highlighted(PRINT_NAME_FIELD);
@@ -117,7 +126,8 @@ int print_run(int event) {
         draw_field_highlighted(PRINT_CANCEL_FIELD);
         result = RESULT_CANCEL;
         break;
-    default: return RESULT_STAY;
+    default:
+        return RESULT_STAY;
     }
     present_screen();
     return result;
@@ -190,8 +200,12 @@ constexpr HeaderLine header_lines[] = {
 constexpr int FIELD_TEXT_LIMIT = 100;
 
 // Halving rounds down, also for negative values (a font taller than its field).
-int floor_half(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
-int position(std::uint16_t word) { return static_cast<std::int16_t>(word); }
+int floor_half(int value) {
+    return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+int position(std::uint16_t word) {
+    return static_cast<std::int16_t>(word);
+}
 
 void clear_grid(TextGrid& grid) {
     for (auto& row : grid) {
@@ -271,13 +285,19 @@ void print_one_text(const ScreenDescriptor& screen, int screen_number, int field
             if (height % 2 == 1) ++y;
         }
         break;
-    default: return; // sprite buttons carry no text
+    default:
+        return; // sprite buttons carry no text
     }
     int anchor = x + 3;
     switch (style.alignment & ALIGN_MASK) {
-    case ALIGN_RIGHT: anchor = x + width - 4; break;
-    case ALIGN_CENTRE: anchor = x + floor_half(width); break;
-    default: break;
+    case ALIGN_RIGHT:
+        anchor = x + width - 4;
+        break;
+    case ALIGN_CENTRE:
+        anchor = x + floor_half(width);
+        break;
+    default:
+        break;
     }
     fit_text(style, width, text);
     put_text(grid, anchor, y, text, leaders_special(screen_number, field));
@@ -290,11 +310,12 @@ bool printed_field(int screen_number, int field, std::uint16_t type) {
 
 // ---- writing ----
 
-constexpr const char* PRINTER_NOT_READY[3] = {"YOUR PRINTER IS NOT RESPONDING.",
-                                              "PLEASE, CHECK THE PRINTER",
-                                              "CONNECTED TO THE LPT1 PORT."};
+constexpr const char* PRINTER_NOT_READY[3] = {
+    "YOUR PRINTER IS NOT RESPONDING.", "PLEASE, CHECK THE PRINTER", "CONNECTED TO THE LPT1 PORT."};
 
-bool printer_answers() { return printer_ready() == 1 && host::printer_online(); }
+bool printer_answers() {
+    return printer_ready() == 1 && host::printer_online();
+}
 
 int print_to_printer(const std::string& page) {
     if (!printer_answers()) {
@@ -320,15 +341,19 @@ int print_to_file(std::string_view name, const std::string& page) {
     return 1;
 }
 
-bool is_bar_key_code(int result) { return result >= KEY_F1 && result <= KEY_F10; }
+bool is_bar_key_code(int result) {
+    return result >= KEY_F1 && result <= KEY_F10;
+}
 
 } // namespace
 
 const ScreenDescriptor print_options_screen =
-    make_screen_descriptor(kept_picture, print_fields, print_words, print_drag_classes,
-                           print_setup, print_text_of_field, print_run);
+    make_screen_descriptor(kept_picture, print_fields, print_words, print_drag_classes, print_setup,
+                           print_text_of_field, print_run);
 
-void register_print_screen() { register_screen(SCREEN_PRINT_OPTIONS, &print_options_screen); }
+void register_print_screen() {
+    register_screen(SCREEN_PRINT_OPTIONS, &print_options_screen);
+}
 
 int ask_print_target(std::string& name) {
     print_target = TARGET_PRINTER;

@@ -42,8 +42,8 @@ bool print_through_command(const char* command, std::string_view text) {
     IgnoreBrokenPipe guard;
     std::FILE* pipe = ::popen(command, "w");
     if (pipe == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), pipe) == text.size() &&
-                         std::fflush(pipe) == 0;
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), pipe) == text.size() && std::fflush(pipe) == 0;
     const int status = ::pclose(pipe);
     return written && status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -58,11 +58,19 @@ bool print_text(std::string_view text) {
     return append_file(PRINTER_FILE, text.data(), text.size());
 }
 
-bool printer_online() { return online; }
-void set_printer_online(bool on) { online = on; }
+bool printer_online() {
+    return online;
+}
+void set_printer_online(bool on) {
+    online = on;
+}
 
-const std::string& last_printed_text() { return last_text; }
-int printed_text_count() { return text_count; }
+const std::string& last_printed_text() {
+    return last_text;
+}
+int printed_text_count() {
+    return text_count;
+}
 void clear_printed_text() {
     last_text.clear();
     text_count = 0;

@@ -76,7 +76,8 @@ int after_menu(int code) {
 // takes the League title's place) and 'Q' ending it.
 int scripted_run(int event) {
     switch (event) {
-    case 'Q': return RESULT_ACCEPT;
+    case 'Q':
+        return RESULT_ACCEPT;
     case 'G':
         scripted_universe.gm_mode = 1;
         draw_menu_bar();
@@ -88,7 +89,8 @@ int scripted_run(int event) {
         if (drag_between_fields(slot) == KEY_ENTER) drop_fields.push_back(selected_field);
         return RESULT_STAY;
     }
-    default: return RESULT_STAY;
+    default:
+        return RESULT_STAY;
     }
 }
 
@@ -127,7 +129,8 @@ class DemoScriptTest : public ToolkitTest {
         shots_ = root_ / "shots";
         fs::create_directories(shots_);
         connect_menu_bar();
-        for (auto& record : menu_records) record.enable_mask = 0xffff;
+        for (auto& record : menu_records)
+            record.enable_mask = 0xffff;
         stats_view_mode = 0;
         scripted_universe = UniverseRecord{};
         previous_universe_ = current_universe;
@@ -169,7 +172,9 @@ class DemoScriptTest : public ToolkitTest {
 };
 
 // The centre of a title, and a point of an item of its pull-down.
-std::string title_click(int x) { return "click " + std::to_string(x) + " 10"; }
+std::string title_click(int x) {
+    return "click " + std::to_string(x) + " 10";
+}
 std::string item_click(int pull_down_x, int item) {
     return "click " + std::to_string(pull_down_x + 40) + " " + std::to_string(27 + 24 * item + 12);
 }
@@ -179,30 +184,41 @@ TEST_F(DemoScriptTest, EveryMenuADragAndHelpWithShots) {
     const std::string help_shot = (shots_ / "help.png").string();
     set_script({
         // A click on a title leaves its pull-down open; a click on an item chooses it.
-        title_click(37), item_click(0, 4),        // Main: Credits
-        title_click(125), item_click(75, 0),      // League: Load/Erase Universe
-        title_click(229), "polls 1",              // Season, open
+        title_click(37),
+        item_click(0, 4), // Main: Credits
+        title_click(125),
+        item_click(75, 0), // League: Load/Erase Universe
+        title_click(229),
+        "polls 1", // Season, open
         "shot " + menu_shot,
-        item_click(175, 4),                       //   Standings
-        title_click(340), item_click(284, 0),     // Manager: Player Roster
-        title_click(451), item_click(396, 9),     // Utilities: Export Universe
-        title_click(612), item_click(450, 2),     // Opt: See Simulated Stats...F3
-        "drag 200 48 60 110",                     // the row onto the box
+        item_click(175, 4), //   Standings
+        title_click(340),
+        item_click(284, 0), // Manager: Player Roster
+        title_click(451),
+        item_click(396, 9), // Utilities: Export Universe
+        title_click(612),
+        item_click(450, 2),   // Opt: See Simulated Stats...F3
+        "drag 200 48 60 110", // the row onto the box
         "polls 2",
-        "key G",                                  // the general-manager mode
-        title_click(125), item_click(75, 3),      // GM Options: GM Review
-        title_click(546), item_click(397, 0),     // Help: Help On...F10
-        "polls 2", "expect-screen 27", "shot " + help_shot,
-        "click 410 458",                          // DONE
-        "polls 2", "expect-screen 1",
+        "key G", // the general-manager mode
+        title_click(125),
+        item_click(75, 3), // GM Options: GM Review
+        title_click(546),
+        item_click(397, 0), // Help: Help On...F10
+        "polls 2",
+        "expect-screen 27",
+        "shot " + help_shot,
+        "click 410 458", // DONE
+        "polls 2",
+        "expect-screen 1",
         "key Q",
     });
     EXPECT_EQ(run_screen(SCREEN_LEAGUE_SCHEDULE), RESULT_ACCEPT);
     EXPECT_FALSE(script_ended) << "the script ran out before the screen ended";
 
-    const std::vector<int> expected = {menu_code(MENU_MAIN, 4),      menu_code(MENU_LEAGUE, 0),
-                                       menu_code(MENU_SEASON, 4),    menu_code(MENU_MANAGER, 0),
-                                       menu_code(MENU_UTILITIES, 9), KEY_F3,
+    const std::vector<int> expected = {menu_code(MENU_MAIN, 4),       menu_code(MENU_LEAGUE, 0),
+                                       menu_code(MENU_SEASON, 4),     menu_code(MENU_MANAGER, 0),
+                                       menu_code(MENU_UTILITIES, 9),  KEY_F3,
                                        menu_code(MENU_GM_OPTIONS, 3), KEY_F10};
     EXPECT_EQ(chosen_codes, expected);
     EXPECT_EQ(drop_fields, std::vector<int>{DEMO_BOX});

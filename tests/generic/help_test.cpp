@@ -62,13 +62,21 @@ void click(int x, int y) {
     steps.push_back([x, y] { mouse_to(x, y, 0); });
     idle();
 }
-void click_row(int row) { click(100, HELP_ROW_TOP + HELP_ROW_STEP * row + 7); }
-void click_done() { click(410, 458); }
-void click_index() { click(230, 458); }
+void click_row(int row) {
+    click(100, HELP_ROW_TOP + HELP_ROW_STEP * row + 7);
+}
+void click_done() {
+    click(410, 458);
+}
+void click_index() {
+    click(230, 458);
+}
 void key(int code) {
     steps.push_back([code] { host::push_key(code); });
 }
-void then(std::function<void()> action) { steps.push_back(std::move(action)); }
+void then(std::function<void()> action) {
+    steps.push_back(std::move(action));
+}
 
 // The text and colour the viewer shows in a row now.
 struct Row {
@@ -85,7 +93,8 @@ Row row_shown(int row) {
 std::vector<std::string> read_lines(const std::string& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -96,7 +105,8 @@ class HelpTest : public ToolkitTest {
         ASSERT_TRUE(write_help_text(root_.string()));
         help_lines_ = read_lines(help_path());
         connect_menu_bar();
-        for (auto& record : menu_records) record.enable_mask = 0xffff;
+        for (auto& record : menu_records)
+            record.enable_mask = 0xffff;
         mouse_buttons_last = 0;
         steps.clear();
         next_step = 0;
@@ -126,9 +136,9 @@ TEST_F(HelpTest, StartLinesFollowTheTopicLengths) {
         int topic;
         int index_line; // -1: the index itself
     };
-    const Case cases[] = {{6, 1},   {68, 0},  {18, 31}, {34, 31}, {76, 42}, {77, 42}, {67, 53},
-                          {62, 44}, {11, 22}, {24, 16}, {0, -1},  {5, -1},  {7, -1},  {74, -1},
-                          {92, -1}, {-1, -1}, {300, -1}};
+    const Case cases[] = {{6, 1},   {68, 0},  {18, 31}, {34, 31}, {76, 42}, {77, 42},
+                          {67, 53}, {62, 44}, {11, 22}, {24, 16}, {0, -1},  {5, -1},
+                          {7, -1},  {74, -1}, {92, -1}, {-1, -1}, {300, -1}};
     for (const Case& c : cases) {
         const std::uint32_t expected =
             c.index_line < 0 ? 0u : help_topic_starts[static_cast<std::size_t>(c.index_line)];
@@ -165,10 +175,10 @@ TEST_F(HelpTest, IndexLinesJumpToTheirTopicsAndF10AndIndexGoBack) {
     build_help_topic_starts();
     std::vector<std::uint32_t> seen;
     auto look = [&] { then([&] { seen.push_back(list_first_row); }); };
-    look();         // the index
-    click_row(3);   // index line 3
+    look();       // the index
+    click_row(3); // index line 3
     look();
-    click_row(0);   // a topic line: nothing happens
+    click_row(0); // a topic line: nothing happens
     click_row(19);
     look();
     key(KEY_F10);
@@ -179,8 +189,8 @@ TEST_F(HelpTest, IndexLinesJumpToTheirTopicsAndF10AndIndexGoBack) {
     look();
     click_done();
     EXPECT_EQ(show_help(SCREEN_STANDINGS), RESULT_STAY); // no page of its own: the index
-    const std::vector<std::uint32_t> expected = {0, help_topic_starts[3], help_topic_starts[3], 0,
-                                                 help_topic_starts[5], 0};
+    const std::vector<std::uint32_t> expected = {0, help_topic_starts[3], help_topic_starts[3],
+                                                 0, help_topic_starts[5], 0};
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(fallback_used);
 }
@@ -215,7 +225,8 @@ TEST_F(HelpTest, ThumbDraggedToTheBottomShowsTheLastPage) {
     // A short text whose last line is known: 100 lines, so the list counts 101 items.
     {
         std::ofstream out(help_path(), std::ios::trunc);
-        for (int n = 0; n < 99; ++n) out << " line number " << n << "\n";
+        for (int n = 0; n < 99; ++n)
+            out << " line number " << n << "\n";
         out << "THE LAST LINE\n";
     }
     std::vector<Row> rows;
@@ -228,12 +239,13 @@ TEST_F(HelpTest, ThumbDraggedToTheBottomShowsTheLastPage) {
     idle();
     then([&] {
         first_row = list_first_row;
-        for (int r = 0; r < HELP_VISIBLE_ROWS; ++r) rows.push_back(row_shown(r));
+        for (int r = 0; r < HELP_VISIBLE_ROWS; ++r)
+            rows.push_back(row_shown(r));
     });
     click_done();
     EXPECT_EQ(show_help(SCREEN_STANDINGS), RESULT_STAY); // opens at the index, line 0
     EXPECT_EQ(help_line_count(), 1); // the text is dropped when the viewer closes
-    EXPECT_EQ(first_row, 81u);      // 101 items, 20 rows
+    EXPECT_EQ(first_row, 81u);       // 101 items, 20 rows
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0].text, " line number 81");
     EXPECT_EQ(rows[18].text, "THE LAST LINE");

@@ -66,11 +66,21 @@ void click(int x, int y) {
     steps.push_back([x, y] { mouse_to(x, y, 0); });
     steps.push_back([] {});
 }
-void click_printer() { click(208 + 13, 181 + 10); }
-void click_file() { click(208 + 13, 215 + 10); }
-void click_name() { click(335 + 80, 215 + 10); }
-void click_done() { click(240 + 50, 254 + 13); }
-void click_cancel() { click(380 + 50, 254 + 13); }
+void click_printer() {
+    click(208 + 13, 181 + 10);
+}
+void click_file() {
+    click(208 + 13, 215 + 10);
+}
+void click_name() {
+    click(335 + 80, 215 + 10);
+}
+void click_done() {
+    click(240 + 50, 254 + 13);
+}
+void click_cancel() {
+    click(380 + 50, 254 + 13);
+}
 void key(int code) {
     steps.push_back([code] { host::push_key(code); });
 }
@@ -85,7 +95,8 @@ std::string read_file(const fs::path& path) {
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -100,7 +111,9 @@ void answer_demo_texts() {
     demo.answer = [](int field, int column, TextStyle& style, std::string& text) {
         style = TextStyle{FONT_MAIN, 0, NO_SHADOW, ALIGN_LEFT, ALIGN_LEFT};
         switch (field) {
-        case DEMO_ROW: text = "C" + std::to_string(column) + "WIDE TEXT"; break;
+        case DEMO_ROW:
+            text = "C" + std::to_string(column) + "WIDE TEXT";
+            break;
         case DEMO_BOX:
             text = "RIGHT BOX";
             style.alignment = ALIGN_RIGHT;
@@ -109,7 +122,9 @@ void answer_demo_texts() {
             text = "CENTRED TOP";
             style.alignment = ALIGN_CENTRE | ALIGN_NO_VERTICAL_CENTRE;
             break;
-        default: text = "BUTTON"; break;
+        default:
+            text = "BUTTON";
+            break;
         }
     };
 }
@@ -125,7 +140,8 @@ class PrintTest : public ToolkitTest {
         host::clear_printed_text();
         remove_outputs();
         connect_menu_bar();
-        for (auto& record : menu_records) record.enable_mask = 0xffff;
+        for (auto& record : menu_records)
+            record.enable_mask = 0xffff;
         mouse_buttons_last = 0;
         steps.clear();
         next_step = 0;
@@ -151,7 +167,9 @@ class PrintTest : public ToolkitTest {
         }
         fs::remove_all(root_ / "BLOCKED.TXT");
     }
-    static std::string demo_page() { return print_grid_text(build_print_grid(SCREEN_TRADES, &demo_screen)); }
+    static std::string demo_page() {
+        return print_grid_text(build_print_grid(SCREEN_TRADES, &demo_screen));
+    }
 
     std::optional<std::string> saved_command_;
 };
@@ -160,7 +178,8 @@ TEST_F(PrintTest, PageOfTheDemonstrationScreenMatchesTheGoldenPage) {
     const std::string page = demo_page();
     const std::vector<std::string> lines = lines_of(page);
     ASSERT_EQ(lines.size(), 34u);
-    for (const std::string& line : lines) EXPECT_EQ(line.size(), 80u);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.size(), 80u);
     EXPECT_EQ(page.find("BUTTON"), std::string::npos); // buttons are not printed
     EXPECT_EQ(page, read_file(GOLDEN_PAGE));
     // print_screen writes the same page for the current screen.
@@ -177,7 +196,8 @@ TEST_F(PrintTest, HeadersOfTheStandingsGoAboveTheFields) {
     EXPECT_EQ(grid_row(grid, 14).substr(0, 30), "                       CENTRAL");
     EXPECT_EQ(grid_row(grid, 22).substr(23, 4), "WEST");
     EXPECT_EQ(grid_row(grid, 6), std::string(79, ' '));
-    for (const auto& row : grid) EXPECT_EQ(row[PRINT_LINE_CHARACTERS], '\0');
+    for (const auto& row : grid)
+        EXPECT_EQ(row[PRINT_LINE_CHARACTERS], '\0');
     // Another screen number prints no headers.
     EXPECT_EQ(grid_row(build_print_grid(SCREEN_TRADES, &demo_screen), 5), std::string(79, ' '));
 }
@@ -232,8 +252,9 @@ void leaders_text(int field, int, TextStyle& style, char* text) {
     style = TextStyle{FONT_MAIN, 0, NO_SHADOW, ALIGN_CENTRE, ALIGN_LEFT};
     std::snprintf(text, FIELD_TEXT_BYTES, "F%d", field);
 }
-const ScreenDescriptor leaders_like = make_screen_descriptor(
-    leaders_background, leaders_fields, leaders_words, leaders_drags, nullptr, leaders_text, nullptr);
+const ScreenDescriptor leaders_like =
+    make_screen_descriptor(leaders_background, leaders_fields, leaders_words, leaders_drags,
+                           nullptr, leaders_text, nullptr);
 
 TEST_F(PrintTest, LeadersScreenPrintsItsButtonsTwelveToEighteenRightAligned) {
     const TextGrid grid = build_print_grid(SCREEN_LEADERS, &leaders_like);
@@ -255,7 +276,8 @@ TEST_F(PrintTest, LeadersScreenPrintsItsButtonsTwelveToEighteenRightAligned) {
 TEST_F(PrintTest, DoneWithTheFileAndAnEmptyNameWritesScreenTxt) {
     click_file();
     click_name();
-    for (int n = 0; n < 6; ++n) key(KEY_BACKSPACE);
+    for (int n = 0; n < 6; ++n)
+        key(KEY_BACKSPACE);
     click_done();
     int menu = 0;
     EXPECT_EQ(print_current_screen_dialog(SCREEN_TRADES, &menu), 1);
@@ -343,7 +365,8 @@ TEST_F(PrintTest, PrintingTwiceToTheSameNameReplacesTheFile) {
     EXPECT_NE(page.find("SECOND"), std::string::npos);
     const std::vector<std::string> lines = lines_of(page);
     ASSERT_EQ(lines.size(), 34u);
-    for (const std::string& line : lines) EXPECT_EQ(line.size(), 80u);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.size(), 80u);
     EXPECT_EQ(lines[5].substr(23, 4), "EAST");
 }
 
@@ -371,7 +394,8 @@ TEST_F(PrintTest, PrinterCommandGetsThePageOnItsInput) {
         const char* command;
         int printed;
     };
-    const Case cases[] = {{"cat > piped.txt", 1}, {"cat > /dev/null; exit 3", 0}, {"wc -c > /dev/null", 1}};
+    const Case cases[] = {
+        {"cat > piped.txt", 1}, {"cat > /dev/null; exit 3", 0}, {"wc -c > /dev/null", 1}};
     for (const Case& c : cases) {
         setenv(host::PRINTER_COMMAND_VARIABLE, c.command, 1);
         last_message = ShownMessage{};

@@ -24,13 +24,15 @@ namespace fs = std::filesystem;
 std::vector<std::string> read_lines(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
 std::string upper_trimmed(std::string text) {
     text.erase(0, text.find_first_not_of(' '));
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
@@ -98,7 +100,8 @@ TEST_F(HelpTextTest, TopicsAreWrittenTextNotPadding) {
             const std::string text(line);
             if (text.empty()) continue;
             ++text_lines;
-            EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0) << topic.index_entry << ": " << text;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), text), 0)
+                << topic.index_entry << ": " << text;
             seen.push_back(text);
         }
         EXPECT_GE(text_lines, 3) << topic.index_entry;
