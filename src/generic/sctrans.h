@@ -46,6 +46,17 @@ void blit_sprite(std::uint8_t* destination, const std::uint8_t* image, int pitch
                  int width, int x, int y, std::uint8_t transparent);
 void blit_opaque(std::uint8_t* destination, const std::uint8_t* image, int pitch, int height,
                  int width, int x, int y);
+// The same two with width before height, the order the statistics, manager, editor and
+// interchange screens pass them in; a different name, since the argument types cannot tell the
+// orders apart.
+inline void blit_sprite_wh(std::uint8_t* destination, const std::uint8_t* image, int pitch,
+                           int width, int height, int x, int y, std::uint8_t transparent) {
+    blit_sprite(destination, image, pitch, height, width, x, y, transparent);
+}
+inline void blit_opaque_wh(std::uint8_t* destination, const std::uint8_t* image, int pitch,
+                           int width, int height, int x, int y) {
+    blit_opaque(destination, image, pitch, height, width, x, y);
+}
 void copy_rect(std::uint8_t* destination, const std::uint8_t* source, int source_x, int source_y,
                int destination_pitch, int source_pitch, int destination_x, int destination_y,
                int width, int height);
