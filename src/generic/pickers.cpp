@@ -203,9 +203,16 @@ void draw_all_fields() {
     if (popup_menu_hooks.draw_menu_bar != nullptr) popup_menu_hooks.draw_menu_bar();
 }
 
-void team_picker_setup(const ScreenDescriptor*, int) {
-    const bool single = current_screen_number == SCREEN_CHOOSE_TEAM ||
-                        current_screen_number == SCREEN_CHOOSE_TEAM_10;
+// The team picker being run. Taken from the descriptor by the set-up: the runner makes the
+// screen's number current only after the set-up has drawn the fields, so the callbacks cannot
+// read the layout from current_screen_number.
+int picker_number = SCREEN_CHOOSE_TEAM;
+int picker_screen_of(const ScreenDescriptor* screen);
+
+void team_picker_setup(const ScreenDescriptor* screen, int) {
+    picker_number = picker_screen_of(screen);
+    const bool single = picker_number == SCREEN_CHOOSE_TEAM ||
+                        picker_number == SCREEN_CHOOSE_TEAM_10;
     if (single && current_team_loaded == 1 && current_team != nullptr) store_team(*current_team);
     build_picker_lists();
     restrict_menus(true);
@@ -220,7 +227,7 @@ void copy_text(char* text, std::string_view from) {
 }
 
 void team_picker_text(int field, int, TextStyle& style, char* text) {
-    const int number = current_screen_number;
+    const int number = picker_number;
     style = TextStyle{FONT_MAIN, 0, NO_SHADOW, ALIGN_CENTRE, ALIGN_CENTRE};
     text[0] = '\0';
     const int slots = league_slots(number);
@@ -243,7 +250,7 @@ void team_picker_text(int field, int, TextStyle& style, char* text) {
 
 // The code of the slot clicked, EMPTY_PICK when the event is no click on a filled slot.
 std::uint8_t clicked_team(int event) {
-    const int number = current_screen_number;
+    const int number = picker_number;
     if (event != KEY_ENTER || selected_field >= 2 * league_slots(number)) return EMPTY_PICK;
     return slot_team_code(list_of(number), league_slots(number), selected_field);
 }
@@ -321,6 +328,13 @@ const ScreenDescriptor choose_teams_10_screen = make_screen_descriptor(
 const ScreenDescriptor choose_position_screen = make_screen_descriptor(
     kept_picture, position_fields.data(), position_words, position_drag_classes,
     position_picker_setup, position_picker_text, position_picker_run);
+
+int picker_screen_of(const ScreenDescriptor* screen) {
+    if (screen == &choose_teams_screen) return SCREEN_CHOOSE_TEAMS;
+    if (screen == &choose_team_10_screen) return SCREEN_CHOOSE_TEAM_10;
+    if (screen == &choose_teams_10_screen) return SCREEN_CHOOSE_TEAMS_10;
+    return SCREEN_CHOOSE_TEAM;
+}
 
 bool universe_is_single_division() {
     return current_universe != nullptr && single_division_leagues(*current_universe);

@@ -161,6 +161,26 @@ TEST_F(PickersTest, SingleDivisionUniversesPickFromTenSlots) {
     EXPECT_EQ(out[1], EMPTY_PICK);
 }
 
+TEST_F(PickersTest, TheLayoutIsThePickersOwnWhileTheCallersNumberIsStillCurrent) {
+    // The runner makes the picker's number current only after the set-up has drawn the fields,
+    // so the texts must not follow the caller's number (the title screen's, here), which would
+    // fill the three-division boxes by the ten-slot layout.
+    add_team(0, 0, 1);
+    set_field_text(leagues_[0].name, "First");
+    register_picker_screens();
+    current_screen_number = 74;
+    reenter_screen(SCREEN_CHOOSE_TEAMS, 0);
+    current_screen_number = 74;
+    const ScreenDescriptor* screen = screen_descriptor(SCREEN_CHOOSE_TEAMS);
+    ASSERT_NE(screen, nullptr);
+    TextStyle style{};
+    char text[FIELD_TEXT_BYTES] = {};
+    screen->field_text(48, 0, style, text); // the first league's name
+    EXPECT_STREQ(text, "FIRST");
+    screen->field_text(20, 0, style, text); // an empty slot of the third division
+    EXPECT_STREQ(text, "");
+}
+
 TEST_F(PickersTest, LeavingThroughTheMenuLeavesTheCallersList) {
     add_team(0, 0, 0);
     show_demo();
