@@ -279,7 +279,11 @@ int show_help(int topic) {
     if (list_first_row == 0) list_thumb_percent = 0;
     help_highlight = NO_FIELD;
     if (screen_descriptor(SCREEN_HELP) == nullptr) register_help_screen();
+    // Help restricts the Opt menu to Print and Music; the calling screen, which stays after
+    // DONE, gets its own menu back (as from the print popup).
+    const std::uint32_t options_mask = menu_records[MENU_OPT].enable_mask;
     int result = run_screen(SCREEN_HELP);
+    menu_records[MENU_OPT].enable_mask = options_mask;
     if (result == RESULT_ACCEPT) result = RESULT_STAY;
     help_lines.clear();
     return result;

@@ -60,6 +60,7 @@ void register_help_screen();
 // menu code chosen inside the viewer. Callers return the result from their run callback. The
 // topics 62 and 74 load the palette group of screen 43 first. Without "extras35\help.txt" the
 // message "HELP FILE NOT FOUND" is shown (until a key or a click) and the result is RESULT_STAY.
+// The Opt menu is given back as it was when help opened.
 int show_help(int topic);
 
 } // namespace vellamore

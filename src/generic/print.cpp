@@ -332,7 +332,10 @@ int print_to_printer(const std::string& page) {
 int print_to_file(std::string_view name, const std::string& page) {
     std::string path(name);
     path += PRINT_FILE_EXTENSION;
-    if (!host::write_file_atomic(path, page.data(), page.size())) {
+    // Only a plain name of 1 to 8 letters and digits in the current directory is written: a
+    // blank typed into the name, or a caller's name with a path in it, writes nothing.
+    if (!host::is_valid_file_stem(name) ||
+        !host::write_file_atomic(path, page.data(), page.size())) {
         std::string shown = path;
         upper_case_text(shown.data());
         show_message("UNABLE TO WRITE THE FILE", shown.c_str(), "NOTHING WAS PRINTED.", 1);

@@ -61,7 +61,8 @@ std::string print_grid_text(const TextGrid& grid);
 
 // Prints the current screen (its descriptor in current_screen) as the page of screen_number: an
 // empty name goes to the printer, any other to "<name>.TXT" in the current directory (an
-// existing file is replaced whole). 1 when the page was printed, else 0; a printer that does not
+// existing file is replaced whole; a name that is not 1 to 8 letters, digits, '_' or '-' writes
+// nothing and is reported like a file that cannot be written). 1 when the page was printed, else 0; a printer that does not
 // respond, a file that cannot be written or a printer command that fails is reported in a
 // message box.
 int print_screen(int screen_number, std::string_view name);

@@ -39,9 +39,11 @@ class IgnoreBrokenPipe {
 
 bool print_through_command(const char* command, std::string_view text) {
     std::fflush(nullptr); // what the program has buffered must not reach the child twice
-    IgnoreBrokenPipe guard;
     std::FILE* pipe = ::popen(command, "w");
     if (pipe == nullptr) return false;
+    // Only after the command has started: an ignored signal stays ignored in the child, and the
+    // command (a pipeline of its own, say) must get the broken-pipe signal as usual.
+    IgnoreBrokenPipe guard;
     const bool written =
         std::fwrite(text.data(), 1, text.size(), pipe) == text.size() && std::fflush(pipe) == 0;
     const int status = ::pclose(pipe);

@@ -165,6 +165,17 @@ TEST_F(HelpTest, OpensAtTheTopicOfTheCallerAndDoneReturnsStay) {
     EXPECT_FALSE(fallback_used);
 }
 
+TEST_F(HelpTest, DoneGivesTheCallerItsOptMenuBack) {
+    menu_records[MENU_OPT].enable_mask = 0xff7e; // the caller's: Player Info and F8 off
+    std::uint32_t inside = 0;
+    then([&] { inside = menu_records[MENU_OPT].enable_mask; });
+    click_done();
+    EXPECT_EQ(show_help(SCREEN_GAME_OPTIONS), RESULT_STAY);
+    EXPECT_EQ(inside & 0xffffu, 0x0050u); // only Print and Music inside help
+    EXPECT_EQ(menu_records[MENU_OPT].enable_mask, 0xff7eu);
+    EXPECT_FALSE(fallback_used);
+}
+
 TEST_F(HelpTest, TeamColoursHelpLoadsTheAddTeamsPalette) {
     click_done();
     EXPECT_EQ(show_help(SCREEN_TEAM_COLORS), RESULT_STAY);

@@ -406,5 +406,50 @@ TEST_F(PrintTest, PrinterCommandGetsThePageOnItsInput) {
     EXPECT_FALSE(fs::exists(root_ / host::PRINTER_FILE)); // the command stands for the file
 }
 
+TEST_F(PrintTest, TheFileNameStaysAPlainNameInTheCurrentDirectory) {
+    // A blank typed into the name: nothing is written, and the user is told so.
+    click_file();
+    click_name();
+    for (int n = 0; n < 6; ++n)
+        key(KEY_BACKSPACE);
+    key('a');
+    key(' ');
+    key('b');
+    click_done();
+    click(100, 300); // ends the message
+    EXPECT_EQ(print_current_screen_dialog(SCREEN_TRADES), 1);
+    EXPECT_FALSE(fs::exists(root_ / "A B.TXT"));
+    EXPECT_EQ(last_message.lines[0], "UNABLE TO WRITE THE FILE");
+    EXPECT_FALSE(fallback_used);
+
+    // Names a caller hands in: none may leave the current directory or exceed 8 characters.
+    const fs::path outside = root_.parent_path() / "OUTSIDE.TXT";
+    fs::remove(outside);
+    fs::create_directory(root_ / "SUB");
+    for (const char* name : {"../OUTSIDE", "SUB/X", "SUB\\X", "C:X", "TOOLONGNAME", "   "}) {
+        last_message = ShownMessage{};
+        EXPECT_EQ(print_screen(SCREEN_TRADES, name), 0) << name;
+        EXPECT_EQ(last_message.lines[0], "UNABLE TO WRITE THE FILE") << name;
+    }
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(fs::is_empty(root_ / "SUB"));
+    EXPECT_FALSE(fs::exists(root_ / "X.TXT"));
+    EXPECT_FALSE(fs::exists(root_ / "TOOLONGNAME.TXT"));
+    EXPECT_FALSE(fs::exists(root_ / "   .TXT"));
+    fs::remove(outside);
+    fs::remove_all(root_ / "SUB");
+}
+
+TEST_F(PrintTest, ThePrinterCommandRunsWithTheBrokenPipeSignalAsUsual) {
+    // The program ignores the signal only while it writes; the command must not inherit that.
+    // SIGPIPE is signal 13, bit 0x1000 of the shell's ignored-signal mask.
+    setenv(host::PRINTER_COMMAND_VARIABLE,
+           "cat > /dev/null; m=$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status); "
+           "[ $(( 0x$m & 0x1000 )) -eq 0 ]",
+           1);
+    EXPECT_EQ(print_screen(SCREEN_TRADES, ""), 1);
+    EXPECT_EQ(last_message.count, 0);
+}
+
 } // namespace
 } // namespace vellamore::testing
