@@ -260,9 +260,11 @@ int copy_chosen_universe(const std::string& source, bool gm_menu, int result) {
     // The copy is made and its majors file renamed before the current universe is let go, so
     // that a copy that fails leaves everything as it was.
     const bool renamed_in_place = same_name_ignoring_case(source, target);
-    if (!host::make_directory("teams35\\" + target) || copy_cd_universe(source, target) != 0 ||
+    // Only a directory made here is removed again: a file of that name is not the copy.
+    const bool made = host::make_directory("teams35\\" + target);
+    if (!made || copy_cd_universe(source, target) != 0 ||
         (!renamed_in_place && rename_universe_file(source, target) != 0)) {
-        remove_copy(target);
+        if (made) remove_copy(target);
         tell("", "THE UNIVERSE COULD NOT BE COPIED", "");
         return MENU_TITLE_SCREEN;
     }
