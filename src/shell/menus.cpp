@@ -163,7 +163,8 @@ int is_gm_universe(UniverseRecord& universe) {
 std::string first_free_gm_directory() {
     for (int k = 0; k <= GM_COPY_LAST_NUMBER; ++k) {
         std::string name = "gm_" + std::to_string(k);
-        if (universe_dir_exists(name) == 0) return name;
+        // A plain file of that name takes the name too: the directory could not be made.
+        if (universe_dir_exists(name) == 0 && !host::file_exists("teams35\\" + name)) return name;
     }
     return {};
 }
@@ -245,7 +246,8 @@ std::string free_copy_directory(const std::string& source, bool gm_menu) {
     if (gm_menu && universe_dir_exists(source) == 0) return source;
     for (int n = 0; n <= UNIVERSE_COPY_LAST_NUMBER; ++n) {
         std::string name = std::to_string(n);
-        if (universe_dir_exists(name) == 0) return name;
+        // A plain file of that name takes the name too: the directory could not be made.
+        if (universe_dir_exists(name) == 0 && !host::file_exists("teams35\\" + name)) return name;
     }
     return {};
 }

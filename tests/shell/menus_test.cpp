@@ -164,6 +164,8 @@ TEST_F(GmStart, FirstFreeNameSkipsTakenOnesInAnyCase) {
     fs::create_directory(teams() / "GM_0");
     fs::create_directory(teams() / "gm_1");
     EXPECT_EQ(first_free_gm_directory(), "gm_2");
+    std::ofstream(teams() / "gm_2") << "not a universe"; // a plain file takes the name too
+    EXPECT_EQ(first_free_gm_directory(), "gm_3");
 }
 
 // ---- the shell's operations on the loaded kit universe ----
