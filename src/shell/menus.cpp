@@ -160,11 +160,18 @@ int is_gm_universe(UniverseRecord& universe) {
     return field_text(universe.directory).starts_with("GM_") ? 1 : 0;
 }
 
+// Whether "teams35\" has no entry of the name. A plain file of that name takes the name too: no
+// universe directory could be made there.
+namespace {
+bool universe_name_free(const std::string& name) {
+    return universe_dir_exists(name) == 0 && !host::file_exists("teams35\\" + name);
+}
+} // namespace
+
 std::string first_free_gm_directory() {
     for (int k = 0; k <= GM_COPY_LAST_NUMBER; ++k) {
         std::string name = "gm_" + std::to_string(k);
-        // A plain file of that name takes the name too: the directory could not be made.
-        if (universe_dir_exists(name) == 0 && !host::file_exists("teams35\\" + name)) return name;
+        if (universe_name_free(name)) return name;
     }
     return {};
 }
@@ -243,11 +250,10 @@ void load_chosen_universe(const std::string& directory) {
 }
 
 std::string free_copy_directory(const std::string& source, bool gm_menu) {
-    if (gm_menu && universe_dir_exists(source) == 0) return source;
+    if (gm_menu && universe_name_free(source)) return source;
     for (int n = 0; n <= UNIVERSE_COPY_LAST_NUMBER; ++n) {
         std::string name = std::to_string(n);
-        // A plain file of that name takes the name too: the directory could not be made.
-        if (universe_dir_exists(name) == 0 && !host::file_exists("teams35\\" + name)) return name;
+        if (universe_name_free(name)) return name;
     }
     return {};
 }

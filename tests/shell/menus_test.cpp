@@ -283,17 +283,17 @@ TEST_F(ShellOnKit, ACopyThatFailsIsRemovedAndTheUniverseStays) {
     EXPECT_NE(cached_team(0), nullptr);
 }
 
-TEST_F(ShellOnKit, ACopyWhoseDirectoryCannotBeMadeLeavesAFileOfThatNameAlone) {
-    // "teams35\0" is a plain file, so it names no universe and the copy's directory cannot be
-    // made there: the copy fails, and the file is not taken for a half-made copy.
+TEST_F(ShellOnKit, AFileNamedLikeACopyIsLeftAloneAndTheCopyTakesTheNextName) {
+    // "teams35\0" is a plain file: it names no universe, but a directory cannot be made there,
+    // so the copy goes to "1" and the file is neither taken for a copy nor removed.
     const fs::path file = work() / "teams35" / "0";
     { std::ofstream(file, std::ios::binary) << "keep"; }
+    EXPECT_EQ(free_copy_directory(std::string(KIT_UNIVERSE_DIRECTORY), false), "1");
     EXPECT_EQ(copy_chosen_universe(std::string(KIT_UNIVERSE_DIRECTORY), false, 77),
               MENU_TITLE_SCREEN);
-    EXPECT_EQ(last_message.lines[1], "THE UNIVERSE COULD NOT BE COPIED");
     ASSERT_TRUE(fs::is_regular_file(file));
     EXPECT_EQ(read_bytes(file), "keep");
-    EXPECT_EQ(system_directory(), std::string(KIT_UNIVERSE_DIRECTORY));
+    EXPECT_EQ(system_directory(), "1");
 }
 
 TEST_F(ShellOnKit, FantasyDraftNeedsTwoTeams) {
