@@ -338,6 +338,16 @@ void free_game_record() {
     game_record_owner.reset();
 }
 
+void release_game_and_teams() {
+    free_game_record();
+    free_stadium_configs();
+    free_all_teams();
+    home_team = nullptr;
+    visiting_team = nullptr;
+    home_league = nullptr;
+    visiting_league = nullptr;
+}
+
 int validate_game_record(const GameRecord& game, std::string* problem) {
     auto fail = [&](const std::string& what) {
         if (problem != nullptr) *problem = what;

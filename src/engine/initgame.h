@@ -278,6 +278,9 @@ extern LeagueRecord* visiting_league;
 void allocate_game_record();
 // Frees the record when one is allocated; game_record becomes null.
 void free_game_record();
+// Frees the record, the stadium configurations and the team cache, and clears the game's team
+// and league pointers: what a tool releases when its run ends.
+void release_game_and_teams();
 
 // A record read from a file ("game.35", a saved game, an archive) names players only by slot;
 // 1 when every slot it holds is 0..39 (or 255 where "none" is allowed) and the play log's

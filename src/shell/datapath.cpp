@@ -18,4 +18,15 @@ void set_data_path(std::string_view path) {
     }
 }
 
+DataPathScope::DataPathScope() : saved_data_(data_path()) {
+    std::error_code error;
+    saved_directory_ = std::filesystem::current_path(error);
+}
+
+DataPathScope::~DataPathScope() {
+    set_data_path(saved_data_);
+    std::error_code error;
+    if (!saved_directory_.empty()) std::filesystem::current_path(saved_directory_, error);
+}
+
 } // namespace vellamore

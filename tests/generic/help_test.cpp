@@ -19,38 +19,17 @@
 #include "kithelp.h"
 #include "platform/input.h"
 #include "platform/printer.h"
+#include "scripted_steps.h"
 #include "toolkit_fixture.h"
 
 namespace vellamore::testing {
 namespace {
 
-// One scripted input step for each event pump. Once the steps are used up, clicks on the print
-// popup's CANCEL and on help's DONE end whatever is still open, so a fault fails the test
-// instead of hanging it.
-std::vector<std::function<void()>> steps;
-std::size_t next_step = 0;
-int spare_polls = 0;
-bool fallback_used = false;
-
-void mouse_to(int x, int y, std::uint16_t buttons) {
-    set_mouse_position(x, y);
-    host::push_mouse(host::mouse_x(), host::mouse_y(), buttons);
-}
-
-void run_next_step() {
-    if (next_step < steps.size()) {
-        const std::function<void()> step = steps[next_step++];
-        step();
-        return;
-    }
-    const int phase = spare_polls++ % 40;
-    if (spare_polls < 40) return;
-    fallback_used = true;
-    if (phase == 0) mouse_to(430, 267, host::MOUSE_LEFT);
-    if (phase == 1) mouse_to(430, 267, 0);
-    if (phase == 20) mouse_to(410, 458, host::MOUSE_LEFT);
-    if (phase == 21) mouse_to(410, 458, 0);
-}
+// The script of the test (scripted_steps.h); its fallback clicks CANCEL on the print popup and
+// DONE on help.
+auto& steps = scripted.steps;
+auto& next_step = scripted.next;
+auto& fallback_used = scripted.fallback_used;
 
 // A click takes two polls: the press, then the release over the field; the release is acted on
 // in the poll after the one that gives it, so one idle step follows.
@@ -108,15 +87,12 @@ class HelpTest : public ToolkitTest {
         for (auto& record : menu_records)
             record.enable_mask = 0xffff;
         mouse_buttons_last = 0;
-        steps.clear();
-        next_step = 0;
-        spare_polls = 0;
-        fallback_used = false;
-        host::add_poll_hook(run_next_step);
+        scripted.reset({{430, 267}, {410, 458}});
+        host::add_poll_hook(run_scripted_step);
         show_demo(SCREEN_PLAYER_ROSTER); // the screen help is called from
     }
     void TearDown() override {
-        host::remove_poll_hook(run_next_step);
+        host::remove_poll_hook(run_scripted_step);
         input_hooks = InputHooks{};
         bar_piece_hooks = BarPieceHooks{};
         std::filesystem::remove(root_ / "SCREEN.TXT");

@@ -24,40 +24,23 @@
 #include "generic/print.h"
 #include "platform/input.h"
 #include "platform/printer.h"
+#include "scripted_steps.h"
 #include "toolkit_fixture.h"
+#include "../test_files.h"
 
 namespace vellamore::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using ::vellamore::testing::read_bytes;
 
 // The golden page of the demonstration screen, beside this file.
 const fs::path GOLDEN_PAGE = fs::path(__FILE__).parent_path() / "golden" / "SCREEN.TXT";
 
-// One scripted input step for each event pump; once they are used up, clicks on CANCEL end a
-// popup that is still open.
-std::vector<std::function<void()>> steps;
-std::size_t next_step = 0;
-int spare_polls = 0;
-bool fallback_used = false;
-
-void mouse_to(int x, int y, std::uint16_t buttons) {
-    set_mouse_position(x, y);
-    host::push_mouse(host::mouse_x(), host::mouse_y(), buttons);
-}
-
-void run_next_step() {
-    if (next_step < steps.size()) {
-        const std::function<void()> step = steps[next_step++];
-        step();
-        return;
-    }
-    const int phase = spare_polls++ % 40;
-    if (spare_polls < 40) return;
-    fallback_used = true;
-    if (phase == 0) mouse_to(430, 267, host::MOUSE_LEFT);
-    if (phase == 1) mouse_to(430, 267, 0);
-}
+// The script of the test (scripted_steps.h); its fallback clicks CANCEL on the print popup.
+auto& steps = scripted.steps;
+auto& next_step = scripted.next;
+auto& fallback_used = scripted.fallback_used;
 
 // A click takes two polls, the press and the release over the field; the poll that takes up the
 // release acts on it, so an idle step follows before the pointer moves on.
@@ -83,13 +66,6 @@ void click_cancel() {
 }
 void key(int code) {
     steps.push_back([code] { host::push_key(code); });
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -143,16 +119,13 @@ class PrintTest : public ToolkitTest {
         for (auto& record : menu_records)
             record.enable_mask = 0xffff;
         mouse_buttons_last = 0;
-        steps.clear();
-        next_step = 0;
-        spare_polls = 0;
-        fallback_used = false;
-        host::add_poll_hook(run_next_step);
+        scripted.reset({{430, 267}});
+        host::add_poll_hook(run_scripted_step);
         show_demo(SCREEN_TRADES); // a screen without column headers
         answer_demo_texts();
     }
     void TearDown() override {
-        host::remove_poll_hook(run_next_step);
+        host::remove_poll_hook(run_scripted_step);
         input_hooks = InputHooks{};
         bar_piece_hooks = BarPieceHooks{};
         remove_outputs();
@@ -181,10 +154,10 @@ TEST_F(PrintTest, PageOfTheDemonstrationScreenMatchesTheGoldenPage) {
     for (const std::string& line : lines)
         EXPECT_EQ(line.size(), 80u);
     EXPECT_EQ(page.find("BUTTON"), std::string::npos); // buttons are not printed
-    EXPECT_EQ(page, read_file(GOLDEN_PAGE));
+    EXPECT_EQ(page, read_bytes(GOLDEN_PAGE));
     // print_screen writes the same page for the current screen.
     EXPECT_EQ(print_screen(SCREEN_TRADES, "GOLDEN"), 1);
-    EXPECT_EQ(read_file(root_ / "GOLDEN.TXT"), page);
+    EXPECT_EQ(read_bytes(root_ / "GOLDEN.TXT"), page);
 }
 
 TEST_F(PrintTest, HeadersOfTheStandingsGoAboveTheFields) {
@@ -282,7 +255,7 @@ TEST_F(PrintTest, DoneWithTheFileAndAnEmptyNameWritesScreenTxt) {
     int menu = 0;
     EXPECT_EQ(print_current_screen_dialog(SCREEN_TRADES, &menu), 1);
     EXPECT_EQ(menu, RESULT_STAY);
-    EXPECT_EQ(read_file(root_ / "SCREEN.TXT"), demo_page());
+    EXPECT_EQ(read_bytes(root_ / "SCREEN.TXT"), demo_page());
     // The popup is gone: the work screen is the background picture again, and the caller is
     // the current screen once more.
     EXPECT_EQ(work_pixel(PRINT_POPUP_X + 20, PRINT_POPUP_Y + 20),
@@ -347,10 +320,10 @@ TEST_F(PrintTest, DoneWithThePrinterSendsThePageToPrnTxt) {
     EXPECT_EQ(print_current_screen_dialog(SCREEN_TRADES), 1);
     EXPECT_EQ(host::printed_text_count(), 1);
     EXPECT_EQ(host::last_printed_text(), demo_page());
-    EXPECT_EQ(read_file(root_ / host::PRINTER_FILE), demo_page());
+    EXPECT_EQ(read_bytes(root_ / host::PRINTER_FILE), demo_page());
     // A second page is added after the first.
     EXPECT_EQ(print_screen(SCREEN_TRADES, ""), 1);
-    EXPECT_EQ(read_file(root_ / host::PRINTER_FILE), demo_page() + demo_page());
+    EXPECT_EQ(read_bytes(root_ / host::PRINTER_FILE), demo_page() + demo_page());
     EXPECT_FALSE(fallback_used);
 }
 
@@ -360,7 +333,7 @@ TEST_F(PrintTest, PrintingTwiceToTheSameNameReplacesTheFile) {
     ASSERT_EQ(print_screen(SCREEN_STANDINGS, "TWICE"), 1);
     demo.text = "SECOND";
     ASSERT_EQ(print_screen(SCREEN_STANDINGS, "twice"), 1); // the same file, by its DOS name
-    const std::string page = read_file(root_ / "TWICE.TXT");
+    const std::string page = read_bytes(root_ / "TWICE.TXT");
     EXPECT_EQ(page.find("FIRST"), std::string::npos);
     EXPECT_NE(page.find("SECOND"), std::string::npos);
     const std::vector<std::string> lines = lines_of(page);
@@ -402,7 +375,7 @@ TEST_F(PrintTest, PrinterCommandGetsThePageOnItsInput) {
         EXPECT_EQ(print_screen(SCREEN_TRADES, ""), c.printed) << c.command;
         EXPECT_EQ(last_message.count, c.printed == 1 ? 0 : 1) << c.command;
     }
-    EXPECT_EQ(read_file(root_ / "piped.txt"), demo_page());
+    EXPECT_EQ(read_bytes(root_ / "piped.txt"), demo_page());
     EXPECT_FALSE(fs::exists(root_ / host::PRINTER_FILE)); // the command stands for the file
 }
 

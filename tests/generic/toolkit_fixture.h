@@ -29,6 +29,7 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "shell/datapath.h"
+#include "toolkit_start.h"
 
 namespace vellamore::testing {
 
@@ -60,22 +61,7 @@ class ToolkitTest : public ::testing::Test {
         previous_data_ = data_path();
         std::filesystem::current_path(root_);
         set_data_path(root_.string());
-        allocate_screens();
-        zero_bytes(work_screen, SCREEN_BYTES);
-        zero_bytes(background_screen, SCREEN_BYTES);
-        free_sprite_sets();
-        clear_font_tables();
-        load_fonts();
-        load_sprite_sets();
-        mouse_state = MouseState{};
-        drag_offset_x = 0;
-        drag_offset_y = 0;
-        cursor_startup();
-        for (int n = 0; n < SCREEN_COUNT; ++n) register_screen(n, nullptr);
-        set_current_descriptor(nullptr);
-        forget_palette_group();
-        current_screen_number = NO_SCREEN_NUMBER;
-        screen_hooks = ScreenHooks{};
+        start_toolkit_fresh();
         screen_hooks.start_next_music_track = [] { ++music_starts_; };
         screen_hooks.stop_music = [] { ++music_stops_; };
         music_starts_ = 0;

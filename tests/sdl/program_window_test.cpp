@@ -32,6 +32,8 @@
 #include "kitassets.h"
 #include "kitdraw.h"
 #include "platform/headless/png_shot.h"
+#include "xvfb_fixture.h"
+#include "../test_files.h"
 
 extern char** environ;
 
@@ -39,82 +41,18 @@ namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
+using ::vellamore::testing::read_bytes;
 using Clock = std::chrono::steady_clock;
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 480;
 constexpr int MENU_BAR_ROWS = 25; // the tabs; two black rows follow
 constexpr auto TITLE_TIMEOUT = std::chrono::seconds(15);
-constexpr auto EXIT_TIMEOUT = std::chrono::seconds(5);
 
 fs::path binary_dir() {
     const char* dir = std::getenv("VELLAMORE_BINARY_DIR");
     return dir != nullptr && *dir != 0 ? dir : VELLAMORE_BINARY_DIR;
 }
-
-std::string read_text(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Waits for a child for a bounded time, then kills it and waits for it.
-void end_child(pid_t pid, int signal) {
-    if (pid <= 0) return;
-    ::kill(pid, signal);
-    const auto deadline = Clock::now() + EXIT_TIMEOUT;
-    while (::waitpid(pid, nullptr, WNOHANG) == 0) {
-        if (Clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            return;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
-// An Xvfb server on a free display, which it picks itself and reports through a pipe.
-class Xvfb {
-  public:
-    Xvfb() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            int devnull = ::open("/dev/null", O_WRONLY);
-            if (devnull >= 0) {
-                ::dup2(devnull, 1);
-                ::dup2(devnull, 2);
-            }
-            std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        if (pid_ < 0) {
-            ::close(fds[0]);
-            return;
-        }
-        std::string number;
-        pollfd waiting{fds[0], POLLIN, 0};
-        while (::poll(&waiting, 1, 10000) > 0) {
-            char c;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() { end_child(pid_, SIGTERM); }
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 // X errors (a window that goes away while it is read) are noted instead of ending the process.
 int x_errors = 0;
@@ -332,7 +270,7 @@ class ProgramWindowTest : public ::testing::Test {
         previous_handler_ = XSetErrorHandler(note_x_error);
     }
     void TearDown() override {
-        end_child(program_, SIGKILL);
+        testing::end_child(program_, SIGKILL);
         if (display_ != nullptr) {
             XCloseDisplay(display_);
             XSetErrorHandler(previous_handler_);
@@ -391,7 +329,7 @@ class ProgramWindowTest : public ::testing::Test {
         if (::waitpid(program_, &status, WNOHANG) != program_) return true;
         program_ = -1;
         ADD_FAILURE() << "the program ended with status " << status << ":\n"
-                      << read_text(root_ / "err.txt");
+                      << read_bytes(root_ / "err.txt");
         return false;
     }
 
@@ -416,7 +354,7 @@ class ProgramWindowTest : public ::testing::Test {
         return false;
     }
 
-    Xvfb xvfb_;
+    testing::Xvfb xvfb_{"1024x768x24"};
     fs::path root_;
     Display* display_ = nullptr;
     XErrorHandler previous_handler_ = nullptr;
@@ -440,7 +378,7 @@ TEST_F(ProgramWindowTest, StartsOnTheTitleScreenInItsWindow) {
                        << " pixels below the menu bar show the title picture, the pointer "
                        << (pointer_in_corner(grab, expected) ? "is" : "is not")
                        << " in the bottom-right corner; stderr:\n"
-                       << read_text(root_ / "err.txt");
+                       << read_bytes(root_ / "err.txt");
 
     // Each button shows the picture's raised face, which stands out from the panel around it.
     // The ball the program draws on a button's left end is left out.

@@ -21,59 +21,13 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "platform/sdl/sdl_backend.h"
+#include "xvfb_fixture.h"
 
 // The session bus library that SDL's video start-up loads keeps one buffer it never frees.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace vellamore {
 namespace {
-
-// An Xvfb server on a free display, which it picks itself and reports through a pipe.
-class Xvfb {
-  public:
-    Xvfb() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(fds[0]);
-            int devnull = ::open("/dev/null", O_WRONLY);
-            if (devnull >= 0) {
-                ::dup2(devnull, 1);
-                ::dup2(devnull, 2);
-            }
-            std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1400x1050x24",
-                     "-nolisten", "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        if (pid_ < 0) {
-            ::close(fds[0]);
-            return;
-        }
-        std::string number;
-        pollfd waiting{fds[0], POLLIN, 0};
-        while (::poll(&waiting, 1, 10000) > 0) {
-            char c;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~Xvfb() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& display() const { return display_; }
-
-  private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
 
 class SdlSmokeTest : public ::testing::Test {
   protected:
@@ -93,7 +47,7 @@ class SdlSmokeTest : public ::testing::Test {
         free_screens();
         // The SDL backend stays: SDL keeps its libraries loaded until the process ends.
     }
-    Xvfb xvfb_;
+    testing::Xvfb xvfb_{"1400x1050x24"};
 };
 
 TEST_F(SdlSmokeTest, PresentedPictureIsInTheWindowScaledAndInputArrives) {

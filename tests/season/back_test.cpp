@@ -29,11 +29,13 @@
 #include "season/schedule.h"
 #include "season/seasonui.h"
 #include "shell/datapath.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
+using ::vellamore::testing::make_temp_dir;
 using testing_support::LeagueFixture;
 
 constexpr std::uint8_t DAY_GAME = 0;
@@ -295,12 +297,6 @@ TEST_F(DayLoopRules, WatchDispatcherTurnsToTheBracketAndAsksForFullRedraws) {
 }
 
 // ---- the loop and the take-back on the data kit's universe -------------------------------------
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
 
 template <typename Record> std::unique_ptr<Record> read_record(const fs::path& path) {
     auto record = std::make_unique<Record>();

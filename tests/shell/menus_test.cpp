@@ -26,6 +26,7 @@
 #include "shell/gmsetup.h"
 #include "shell/datapath.h"
 #include "../season/kit_universe_fixture.h"
+#include "../test_files.h"
 
 namespace {
 
@@ -54,13 +55,7 @@ TEST(IsGmUniverse, DirectoryNameBeginsWithGmInAnyCase) {
 }
 
 namespace fs = std::filesystem;
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::read_bytes;
 
 // The kit's working tree with its universe and teams loaded, as the program has them at the
 // main menu; the directory is restored and everything released afterwards.

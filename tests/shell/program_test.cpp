@@ -25,22 +25,17 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "model/utility.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
+using ::vellamore::testing::read_bytes;
 
 fs::path binary_dir() {
     const char* dir = std::getenv("VELLAMORE_BINARY_DIR");
     return dir != nullptr && *dir != 0 ? dir : VELLAMORE_BINARY_DIR;
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 template <typename Record> std::unique_ptr<Record> read_record(const fs::path& path) {

@@ -44,6 +44,7 @@
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "shell/datapath.h"
+#include "../generic/toolkit_start.h"
 
 namespace vellamore::testing {
 
@@ -120,22 +121,7 @@ class ShellScreenTest : public ::testing::Test {
             fs::current_path(root_);
             set_data_path(root_.string());
         }
-        allocate_screens();
-        zero_bytes(work_screen, SCREEN_BYTES);
-        zero_bytes(background_screen, SCREEN_BYTES);
-        free_sprite_sets();
-        clear_font_tables();
-        load_fonts();
-        load_sprite_sets();
-        mouse_state = MouseState{};
-        drag_offset_x = 0;
-        drag_offset_y = 0;
-        cursor_startup();
-        for (int n = 0; n < SCREEN_COUNT; ++n) register_screen(n, nullptr);
-        set_current_descriptor(nullptr);
-        forget_palette_group();
-        current_screen_number = NO_SCREEN_NUMBER;
-        screen_hooks = ScreenHooks{};
+        start_toolkit_fresh();
         connect_menu_bar();
         screen_hooks.start_next_music_track = [] {};
         screen_hooks.stop_music = [] {};

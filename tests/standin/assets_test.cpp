@@ -27,24 +27,14 @@
 #include "kitassets.h"
 #include "platform/files.h"
 #include "shell/datapath.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::make_temp_dir;
+using ::vellamore::testing::read_bytes;
 
 // One installation for the suite; each test runs with the working tree as the current
 // directory and the data tree as the data prefix, as the program does.
@@ -266,7 +256,7 @@ TEST_F(KitAssets, ShotWritesTheTitlePictureAsAPng) {
     ASSERT_EQ(run_program("shot --data '" + data().string() + "' --work '" + work().string() +
                           "' --image 22 --palette mainmenu.pal --out '" + png.string() + "'"),
               SHOT_WRITTEN);
-    const std::string bytes = read_file(png);
+    const std::string bytes = read_bytes(png);
     ASSERT_GE(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_EQ(bytes.substr(12, 4), "IHDR");

@@ -24,24 +24,14 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "shell/datapath.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::make_temp_dir;
+using ::vellamore::testing::read_bytes;
 
 void write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -53,7 +43,7 @@ std::map<std::string, std::string> tree_contents(const fs::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
         if (entry.is_regular_file())
-            files[fs::relative(entry.path(), root).string()] = read_file(entry.path());
+            files[fs::relative(entry.path(), root).string()] = read_bytes(entry.path());
     return files;
 }
 
@@ -126,7 +116,7 @@ TEST_F(KitTree, FilesHaveTheirFixedSizes) {
     EXPECT_EQ(fs::file_size(work() / "system.35"), sizeof(SystemRecord));
     EXPECT_EQ(fs::file_size(work() / "records.set"), 2444u);
     EXPECT_EQ(fs::file_size(work() / "stats35" / "hhstats.dat"), 11796480u);
-    std::string hh = read_file(work() / "stats35" / "hhstats.dat");
+    std::string hh = read_bytes(work() / "stats35" / "hhstats.dat");
     EXPECT_EQ(std::count(hh.begin(), hh.end(), '\0'), static_cast<long>(hh.size()));
     for (const char* key : stadium_keys)
         EXPECT_EQ(fs::file_size(data() / "sdms35" / (std::string(key) + ".cfg")), 1063u) << key;
@@ -144,7 +134,7 @@ TEST_F(KitTree, NameListsHoldLongAndPrefixedNames) {
         {"firstm.txt", 9}, {"firstf.txt", 9}, {"last1.txt", 14}, {"last2.txt", 14},
         {"last3.txt", 14}, {"last4.txt", 14}, {"last5.txt", 14}};
     for (const auto& [file, record] : lists) {
-        std::string bytes = read_file(data() / "NAMES35" / file);
+        std::string bytes = read_bytes(data() / "NAMES35" / file);
         ASSERT_EQ(bytes.size() % record, 0u) << file;
         EXPECT_LT(bytes.size(), 100000u) << file;
         EXPECT_GE(bytes.size() / record, 300u) << file;
@@ -254,7 +244,7 @@ TEST_F(KitTree, ProgramLoadsTheUniverseAndItsTeams) {
 // before it (a lower ERA, a higher figure everywhere else).
 TEST_F(KitTree, RecordTemplateHoldsOlderRecordsThatBeatTheirPredecessors) {
     ASSERT_TRUE(made_) << messages_;
-    std::string bytes = read_file(work() / "records.set");
+    std::string bytes = read_bytes(work() / "records.set");
     ASSERT_EQ(bytes.size(), 26u * 94u);
     for (int n = 0; n < 26; ++n) {
         SCOPED_TRACE(n);
@@ -311,8 +301,8 @@ TEST_F(KitTree, CheckFindsPlantedViolations) {
              }
          }},
     };
-    const std::string herons = read_file(team_file("HERONS"));
-    const std::string bison = read_file(team_file("BISON"));
+    const std::string herons = read_bytes(team_file("HERONS"));
+    const std::string bison = read_bytes(team_file("BISON"));
     for (const Plant& plant : plants) {
         SCOPED_TRACE(plant.what);
         auto first = std::make_unique<TeamRecord>();
@@ -339,7 +329,7 @@ TEST_F(KitTree, CheckFindsPlantedViolations) {
     EXPECT_NE(missing.out.find("cannot read OWLS.t35"), std::string::npos) << missing.out;
     EXPECT_NE(missing.out.find("27 teams, 1080 players, 1 invariant violations"), std::string::npos)
         << missing.out;
-    write_file(team_file("OWLS"), read_file(data() / "vell35" / "teams35" /
+    write_file(team_file("OWLS"), read_bytes(data() / "vell35" / "teams35" /
                                             std::string(KIT_UNIVERSE_DIRECTORY) / "OWLS.t35"));
 }
 

@@ -29,24 +29,14 @@
 #include "model/universe.h"
 #include "platform/files.h"
 #include "shell/datapath.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::make_temp_dir;
+using ::vellamore::testing::read_bytes;
 
 void write_bytes(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -21,24 +21,14 @@
 #include "model/universe.h"
 #include "season/schedgen.h"
 #include "season/schedule.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::make_temp_dir;
+using ::vellamore::testing::read_bytes;
 
 fs::path host_file(const fs::path& root, const std::string& dos_path) {
     std::string relative = dos_path;
@@ -61,7 +51,7 @@ class StoredSchedules : public ::testing::Test {
     static void TearDownTestSuite() { fs::remove_all(root_); }
 
     static std::string file(const StoredScheduleStructure& s, int league) {
-        return read_file(host_file(root_, stored_schedule_path(s, league)));
+        return read_bytes(host_file(root_, stored_schedule_path(s, league)));
     }
 
     static fs::path root_;
@@ -164,8 +154,8 @@ TEST(StoredSchedulesSeed, SameSeedSameFilesAndTheCallersStateKept) {
     ASSERT_TRUE(write_stored_schedules(roots[1].string(), 9));
     ASSERT_TRUE(write_stored_schedules(roots[2].string(), 10));
     const std::string path = stored_schedule_path(stored_schedule_structures[1], 1);
-    EXPECT_EQ(read_file(host_file(roots[0], path)), read_file(host_file(roots[1], path)));
-    EXPECT_NE(read_file(host_file(roots[0], path)), read_file(host_file(roots[2], path)));
+    EXPECT_EQ(read_bytes(host_file(roots[0], path)), read_bytes(host_file(roots[1], path)));
+    EXPECT_NE(read_bytes(host_file(roots[0], path)), read_bytes(host_file(roots[2], path)));
     for (const fs::path& root : roots)
         fs::remove_all(root);
     set_current_universe(nullptr);

@@ -20,18 +20,13 @@
 #include "datakit.h"
 #include "engine/initgame.h"
 #include "platform/files.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::read_bytes;
 
 struct SetupRun {
     int exit_code;
@@ -142,7 +137,7 @@ TEST_F(GameSetupInspect, SameSeedSameGameAndWriteLeavesOnlyASoundGameFile) {
     const fs::path game_file = fs::path(work()) / "game.35";
     const fs::path majors = fs::path(work()) / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY) /
                             (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35");
-    const std::string majors_before = read_file(majors);
+    const std::string majors_before = read_bytes(majors);
     fs::remove(game_file);
 
     const SetupRun first = setup(2, 3, "77");
@@ -150,9 +145,9 @@ TEST_F(GameSetupInspect, SameSeedSameGameAndWriteLeavesOnlyASoundGameFile) {
     ASSERT_EQ(first.exit_code, 0);
     ASSERT_EQ(again.exit_code, 0);
     EXPECT_EQ(again.out, first.out + "wrote game.35\n");
-    EXPECT_EQ(read_file(majors), majors_before);
+    EXPECT_EQ(read_bytes(majors), majors_before);
 
-    const std::string bytes = read_file(game_file);
+    const std::string bytes = read_bytes(game_file);
     ASSERT_EQ(bytes.size(), GAME_RECORD_SIZE);
     auto game = std::make_unique<GameRecord>();
     std::memcpy(static_cast<void*>(game.get()), bytes.data(), bytes.size());

@@ -22,24 +22,14 @@
 #include "model/universe.h"
 #include "season/back.h"
 #include "inspect_check.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
-
-std::string read_bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ::vellamore::testing::make_temp_dir;
+using ::vellamore::testing::read_bytes;
 
 std::unique_ptr<UniverseRecord> read_universe(const fs::path& path) {
     auto record = std::make_unique<UniverseRecord>();
@@ -232,9 +222,9 @@ TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
     std::string w = work().string();
     std::string command = "check", flag = "--work";
     char* argv[] = {command.data(), flag.data(), w.data(), nullptr};
-    testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStdout();
     const int checked = inspect_check_command(3, argv);
-    const std::string report = testing::internal::GetCapturedStdout();
+    const std::string report = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(checked, 0) << report;
     EXPECT_NE(last_line(report).find(" 0 invariant violations"), std::string::npos) << report;
 }

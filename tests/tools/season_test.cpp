@@ -21,17 +21,13 @@
 #include "model/fixed_text.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path make_temp_dir(const char* name) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    return pattern;
-}
+using ::vellamore::testing::make_temp_dir;
 
 template <typename Record> std::unique_ptr<Record> read_record(const fs::path& path) {
     auto record = std::make_unique<Record>();

@@ -38,12 +38,7 @@ class PlayScope {
   public:
     PlayScope() = default;
     ~PlayScope() {
-        free_game_record();
-        home_team = nullptr;
-        visiting_team = nullptr;
-        home_league = nullptr;
-        visiting_league = nullptr;
-        free_all_teams();
+        release_game_and_teams();
         close_head_to_head_file();
     }
     PlayScope(const PlayScope&) = delete;

@@ -109,28 +109,13 @@ bool parse_options(int argc, char** argv, SetupOptions& options) {
 // record and the universe stay loaded, as the loaders own them).
 class SetupScope {
   public:
-    SetupScope() : saved_data_(data_path()) {
-        std::error_code error;
-        saved_directory_ = std::filesystem::current_path(error);
-    }
-    ~SetupScope() {
-        free_game_record();
-        free_stadium_configs();
-        free_all_teams();
-        home_team = nullptr;
-        visiting_team = nullptr;
-        home_league = nullptr;
-        visiting_league = nullptr;
-        set_data_path(saved_data_);
-        std::error_code error;
-        if (!saved_directory_.empty()) std::filesystem::current_path(saved_directory_, error);
-    }
+    SetupScope() = default;
+    ~SetupScope() { release_game_and_teams(); }
     SetupScope(const SetupScope&) = delete;
     SetupScope& operator=(const SetupScope&) = delete;
 
   private:
-    std::string saved_data_;
-    std::filesystem::path saved_directory_;
+    DataPathScope place_;
 };
 
 std::string player_name(const TeamRecord& team, int slot) {

@@ -68,23 +68,16 @@ bool parse_options(int argc, char** argv, ShotOptions& options) {
 // allocated, so that the command can run inside a test process.
 class ShotScope {
   public:
-    ShotScope() : saved_data_(data_path()), had_screens_(work_screen != nullptr) {
-        std::error_code error;
-        saved_directory_ = std::filesystem::current_path(error);
-    }
+    ShotScope() : had_screens_(work_screen != nullptr) {}
     ~ShotScope() {
         if (!had_screens_) free_screens();
-        set_data_path(saved_data_);
-        std::error_code error;
-        if (!saved_directory_.empty()) std::filesystem::current_path(saved_directory_, error);
     }
     ShotScope(const ShotScope&) = delete;
     ShotScope& operator=(const ShotScope&) = delete;
 
   private:
-    std::string saved_data_;
+    DataPathScope place_;
     bool had_screens_;
-    std::filesystem::path saved_directory_;
 };
 
 // Draws the picture into the work screen: a full-screen picture as the program loads it, an

@@ -64,33 +64,20 @@ void write_usage(std::ostream& err) {
 // it can run inside a test process too.
 class RealSeasonScope {
   public:
-    RealSeasonScope() : saved_data_(data_path()) {
-        std::error_code error;
-        saved_directory_ = std::filesystem::current_path(error);
-    }
+    RealSeasonScope() = default;
     ~RealSeasonScope() {
         reset_season_ui();
         set_watch_refresh_hook(nullptr);
-        free_game_record();
-        free_stadium_configs();
-        free_all_teams();
+        release_game_and_teams();
         close_head_to_head_file();
-        home_team = nullptr;
-        visiting_team = nullptr;
-        home_league = nullptr;
-        visiting_league = nullptr;
         // A run that did not finish writes nothing: the universe is dropped unwritten.
         set_current_universe(nullptr);
-        set_data_path(saved_data_);
-        std::error_code error;
-        if (!saved_directory_.empty()) std::filesystem::current_path(saved_directory_, error);
     }
     RealSeasonScope(const RealSeasonScope&) = delete;
     RealSeasonScope& operator=(const RealSeasonScope&) = delete;
 
   private:
-    std::string saved_data_;
-    std::filesystem::path saved_directory_;
+    DataPathScope place_;
 };
 
 // ---- following the season ----

@@ -81,29 +81,16 @@ bool parse_options(std::span<const std::string_view> args, SeasonOptions& option
 // test process too.
 class SeasonScope {
   public:
-    SeasonScope() : saved_data_(data_path()) {
-        std::error_code error;
-        saved_directory_ = std::filesystem::current_path(error);
-    }
+    SeasonScope() = default;
     ~SeasonScope() {
-        free_game_record();
-        free_stadium_configs();
-        free_all_teams();
+        release_game_and_teams();
         close_head_to_head_file();
-        home_team = nullptr;
-        visiting_team = nullptr;
-        home_league = nullptr;
-        visiting_league = nullptr;
-        set_data_path(saved_data_);
-        std::error_code error;
-        if (!saved_directory_.empty()) std::filesystem::current_path(saved_directory_, error);
     }
     SeasonScope(const SeasonScope&) = delete;
     SeasonScope& operator=(const SeasonScope&) = delete;
 
   private:
-    std::string saved_data_;
-    std::filesystem::path saved_directory_;
+    DataPathScope place_;
 };
 
 // The cache slots of a league's teams: those its team table names and the cache holds.
