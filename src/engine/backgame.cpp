@@ -330,6 +330,32 @@ int winning_side(const GameRecord& game) {
     return game.runs[1] >= game.runs[0] ? 1 : 0;
 }
 
+bool play_game_on_to_end(int result) {
+    constexpr std::uint8_t LAST_HALF_INNING = 255; // the counter's largest value
+    GameRecord& game = *game_record;
+    std::uint8_t league = 0, selection = 0, screen = 0;
+    while (game.game_over == 0) {
+        const int played = game.half_innings;
+        if (played >= LAST_HALF_INNING) return false;
+        if (played < REGULAR_HALF_INNINGS) {
+            result = play_half_inning(0, &league, &selection, &screen, result);
+        } else if (played % 2 == 1) {
+            // The visitors have batted: the home side bats unless it leads already.
+            if (game.runs[1] > game.runs[0])
+                game.game_over = 1;
+            else
+                result = play_half_inning(1, &league, &selection, &screen, result);
+        } else {
+            // The home side has batted: a tie goes on to another inning.
+            if (game.runs[0] != game.runs[1])
+                game.game_over = 1;
+            else
+                result = play_half_inning(0, &league, &selection, &screen, result);
+        }
+    }
+    return true;
+}
+
 int simulate_game(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen) {
     init_game_options();
     init_game_record();

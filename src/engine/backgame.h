@@ -28,6 +28,12 @@ inline constexpr const char* PLAYOFFS_COPY_NAME = "playoffs";
 // watch screens after every plate appearance; returns their last result (RESULT_STAY while
 // the user chose nothing).
 int simulate_game(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen);
+// Plays game_record on from the half-inning it stands at to its end, as the whole game does:
+// the first 17 half-innings without walk-offs, then the home half when the home side does not
+// lead, and pairs of half-innings while the score is tied. `result` enters as the watch result
+// the first half-inning sees (anything but RESULT_STAY keeps the watch screens unrefreshed).
+// Nothing is booked. False when the half-inning counter runs out first.
+bool play_game_on_to_end(int result);
 
 // The side that won: the home side when its runs are at least the visitors'.
 int winning_side(const GameRecord& game);

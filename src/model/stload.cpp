@@ -460,7 +460,7 @@ void write_team_copy(const TeamRecord& team, unsigned number) {
 }
 
 void write_all_star_team(const TeamRecord& team, int n) {
-    std::string path = std::string("teams35\\allstar") + (n == 1 ? "1.t35" : "2.t35");
+    std::string path = n == 1 ? ALL_STAR_HOME_FILE : ALL_STAR_VISITORS_FILE;
     write_record_or_die(path, &team, sizeof(TeamRecord));
 }
 

@@ -221,7 +221,10 @@ void write_team_file(const TeamRecord& team);
 int read_team_copy(std::string_view name, TeamRecord& buffer, unsigned number);
 // Writes the team to "teams35\<u>\<stem>.<number>"; fatal on failure.
 void write_team_copy(const TeamRecord& team, unsigned number);
-// Writes "teams35\allstar1.t35" for n = 1, "teams35\allstar2.t35" for any other n.
+// The All-Star teams' files: the home team's in the first.
+inline constexpr const char* ALL_STAR_HOME_FILE = "teams35\\allstar1.t35";
+inline constexpr const char* ALL_STAR_VISITORS_FILE = "teams35\\allstar2.t35";
+// Writes ALL_STAR_HOME_FILE for n = 1, ALL_STAR_VISITORS_FILE for any other n.
 void write_all_star_team(const TeamRecord& team, int n);
 // Reads the older All-Star files "teams35\allstar1.t30" and "allstar2.t30" into two records
 // held here as home_team (also copied into current_team) and visiting_team; fatal when missing.

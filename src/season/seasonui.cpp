@@ -19,14 +19,9 @@ namespace vellamore {
 
 namespace {
 
-constexpr int REGULATION_HALF_INNINGS = 17;    // through the top of the ninth
-constexpr std::uint8_t LAST_HALF_INNING = 255; // the counter's largest value
 // The play program shows no watch screens: a result other than RESULT_STAY keeps the engine
 // from refreshing them while it plays the game.
 constexpr int NO_WATCH_REFRESH = RESULT_ACCEPT;
-
-constexpr const char* ALL_STAR_HOME_FILE = "teams35\\allstar1.t35";
-constexpr const char* ALL_STAR_VISITORS_FILE = "teams35\\allstar2.t35";
 
 bool season_over() {
     return first_league != nullptr &&
@@ -77,32 +72,6 @@ bool copy_league_team(std::uint8_t code, TeamRecord& copy) {
     return slot != NO_CACHE_SLOT && copy_cached_team(slot, copy, 255) == 1;
 }
 
-// From the half-inning the game stands at to the end, as the whole-game loop plays it: the
-// first 17 half-innings without walk-offs, then the home half when the home side does not
-// lead, and pairs of half-innings while the score is tied.
-bool play_to_end() {
-    GameRecord& game = *game_record;
-    std::uint8_t league = 0, selection = 0, screen = 0;
-    int result = NO_WATCH_REFRESH;
-    while (game.game_over == 0) {
-        const int played = game.half_innings;
-        if (played >= LAST_HALF_INNING) return false;
-        if (played < REGULATION_HALF_INNINGS) {
-            result = play_half_inning(0, &league, &selection, &screen, result);
-        } else if (played % 2 == 1) {
-            if (game.runs[1] > game.runs[0])
-                game.game_over = 1;
-            else
-                result = play_half_inning(1, &league, &selection, &screen, result);
-        } else {
-            if (game.runs[0] != game.runs[1])
-                game.game_over = 1;
-            else
-                result = play_half_inning(0, &league, &selection, &screen, result);
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -221,7 +190,7 @@ bool finish_handed_game(std::string* problem) {
     home_team = home.get();
     visiting_team = visitors.get();
     set_game_leagues();
-    if (!play_to_end()) return say("the game ran past the last half-inning");
+    if (!play_game_on_to_end(NO_WATCH_REFRESH)) return say("the game ran past the last half-inning");
     settle_pitcher_decisions();
     GameRecord& game = *game_record;
     for (int slot = 0; slot < GAME_SLOTS; ++slot) {

@@ -25,13 +25,6 @@ namespace vellamore {
 
 namespace {
 
-constexpr int REGULATION_HALF_INNINGS = 17;    // through the top of the ninth
-constexpr std::uint8_t LAST_HALF_INNING = 255; // the counter's largest value
-
-// The All-Star teams travel in their own files: the home team in the first.
-constexpr const char* ALL_STAR_HOME_FILE = "teams35\\allstar1.t35";
-constexpr const char* ALL_STAR_VISITORS_FILE = "teams35\\allstar2.t35";
-
 // Releases whatever the run loaded, however it ends, so that the library can run again in the
 // same process (the tests do).
 class PlayScope {
@@ -173,31 +166,7 @@ bool game_between_half_innings(const GameRecord& game) {
     return game.half_innings == 0 || game.outs >= 3;
 }
 
-bool play_game_to_end() {
-    GameRecord& game = *game_record;
-    std::uint8_t league = 0, selection = 0, screen = 0;
-    int result = RESULT_STAY;
-    while (game.game_over == 0) {
-        const int played = game.half_innings;
-        if (played >= LAST_HALF_INNING) return false;
-        if (played < REGULATION_HALF_INNINGS) {
-            result = play_half_inning(0, &league, &selection, &screen, result);
-        } else if (played % 2 == 1) {
-            // The visitors have batted: the home side bats unless it leads already.
-            if (game.runs[1] > game.runs[0])
-                game.game_over = 1;
-            else
-                result = play_half_inning(1, &league, &selection, &screen, result);
-        } else {
-            // The home side has batted: a tie goes on to another inning.
-            if (game.runs[0] != game.runs[1])
-                game.game_over = 1;
-            else
-                result = play_half_inning(0, &league, &selection, &screen, result);
-        }
-    }
-    return true;
-}
+bool play_game_to_end() { return play_game_on_to_end(RESULT_STAY); }
 
 void store_injury_counters(GameRecord& game, const TeamRecord& team, int side) {
     if (side < 0 || side > 1) return;

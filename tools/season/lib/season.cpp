@@ -21,6 +21,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/files.h"
+#include "season/back.h"
 #include "shell/datapath.h"
 
 namespace vellamore {
@@ -155,25 +156,6 @@ std::vector<ScheduledDay> season_schedule(int games) {
             days[d].insert(days[d].end(), rounds[d].begin(), rounds[d].end());
     }
     return days;
-}
-
-// The daily injury step: days out run down to healthy, rest codes to 129 and then 0. The new
-// value goes into blocks 0, 1, 2 and the playing block (the general manager's block 3 keeps
-// its own).
-void count_down_cached_injuries() {
-    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {
-        TeamRecord* team = cached_team(slot);
-        if (team == nullptr) continue;
-        for (int p = 0; p < TEAM_PLAYER_SLOTS; ++p) {
-            if (!player_present(team->players[PLAYER_BLOCK_HISTORICAL][p])) continue;
-            const std::uint8_t injury = team->players[PLAYER_BLOCK_PLAYING][p].injury;
-            if (injury == 0) continue;
-            const std::uint8_t next = injury == 129 ? 0 : static_cast<std::uint8_t>(injury - 1);
-            for (int block : {PLAYER_BLOCK_HISTORICAL, PLAYER_BLOCK_SIMULATED, PLAYER_BLOCK_CAREER,
-                              PLAYER_BLOCK_PLAYING})
-                team->players[block][p].injury = next;
-        }
-    }
 }
 
 void add_totals(const SeasonTotals& from, SeasonTotals& to) {
@@ -394,7 +376,7 @@ int play_round_robin_season(const SeasonOptions& options, std::ostream& out, std
         for (const ScheduledGame& game : day)
             play_scheduled_game(game, result, out);
         universe.current_day = static_cast<std::uint16_t>(universe.current_day + 1);
-        count_down_cached_injuries();
+        count_down_injuries();
     }
 
     for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot)
