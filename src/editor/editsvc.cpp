@@ -10,7 +10,7 @@
 #include "model/fixed_text.h"
 #include "model/universe.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

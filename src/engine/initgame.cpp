@@ -20,7 +20,7 @@
 #include "model/roster.h"
 #include "model/stload.h"
 #include "model/universe.h"
-#include "shell/ground.h"
+#include "engine/ground.h"
 
 namespace vellamore {
 

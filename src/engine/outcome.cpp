@@ -6,7 +6,7 @@
 #include "generic/random.h"
 #include "model/averages.h"
 #include "model/stload.h"
-#include "shell/menus.h"
+#include "model/universe.h"
 
 namespace vellamore {
 

@@ -8,7 +8,7 @@
 #include "generic/system.h"
 #include "generic/vga.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

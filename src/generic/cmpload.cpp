@@ -10,7 +10,7 @@
 #include "generic/vga.h"
 #include "platform/compress.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -6,7 +6,7 @@
 #include "generic/sound.h"
 #include "model/stload.h"
 #include "platform/input.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

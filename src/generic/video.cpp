@@ -13,7 +13,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/movie.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -12,7 +12,7 @@
 #include "model/roster.h"
 #include "model/utility.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 
@@ -537,6 +537,18 @@ void read_game_file() {
     if (game_record == nullptr || !host::read_exact(GAME_FILE, game_record, GAME_RECORD_SIZE)) {
         fatal_error(GAME_FILE, 0);
     }
+}
+
+std::uint8_t checked_team_code(std::uint8_t code) {
+    if (code == NO_TEAM) return NO_TEAM;
+    return cached_team(team_code_slot(code)) != nullptr ? code : NO_TEAM;
+}
+
+void reload_current_team() {
+    if (system_record == nullptr || current_team == nullptr || current_team_loaded != 1) return;
+    const std::uint8_t code = system_record->current_team_code;
+    if (code == NO_TEAM) return;
+    copy_cached_team(team_code_slot(code), *current_team, 255);
 }
 
 } // namespace vellamore

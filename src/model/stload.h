@@ -179,6 +179,14 @@ void load_all_teams();
 void save_all_teams();
 void free_all_teams();
 
+// A team code of the system record as the menus use it: a code that names no cached team
+// becomes NO_TEAM.
+std::uint8_t checked_team_code(std::uint8_t code);
+
+// Copies the cached record of the user's team (system record +107) into current_team again,
+// when one is loaded. Nothing is read from disk.
+void reload_current_team();
+
 // Copies the cached record of the slot into the buffer; side 0 or 1 also sets
 // game_team_copied[side], 255 sets nothing. 0 (buffer unchanged) when the slot is empty.
 int copy_cached_team(int slot, TeamRecord& buffer, int side);

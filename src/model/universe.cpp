@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/fixed_text.h"
+
 namespace vellamore {
 
 UniverseRecord* current_universe = nullptr;
@@ -182,6 +184,14 @@ std::uint8_t magic_number(const UniverseRecord& universe, std::uint8_t code) {
 
 std::uint8_t magic_number(std::uint8_t code) {
     return current_universe ? magic_number(*current_universe, code) : 0;
+}
+
+int is_gm_universe(UniverseRecord& universe) {
+    for (char& c : universe.directory) {
+        if (c == 0) break;
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return field_text(universe.directory).starts_with("GM_") ? 1 : 0;
 }
 
 } // namespace vellamore

@@ -10,7 +10,7 @@
 #include "generic/msgbox.h"
 #include "model/player.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -24,7 +24,6 @@
 #include "season/schedule.h"
 #include "season/seasonui.h"
 #include "season/startscr.h"
-#include "shell/menus.h"
 
 namespace vellamore {
 

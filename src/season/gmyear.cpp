@@ -12,7 +12,6 @@
 #include "season/startnew.h"
 #include "season/startscr.h"
 #include "season/yearend.h"
-#include "shell/menus.h"
 #include "season/yearin.h"
 
 namespace vellamore {

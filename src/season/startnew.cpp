@@ -18,7 +18,6 @@
 #include "season/schedgen.h"
 #include "season/schedule.h"
 #include "season/startscr.h"
-#include "shell/menus.h"
 
 namespace vellamore {
 

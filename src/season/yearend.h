@@ -5,7 +5,7 @@
 // (age_players), last year's list of retirees is emptied (delete_retired_list), players
 // retire (retire_players: the injured, and the old who are not chasing a career record) and
 // each is replaced by a newly generated player; at the end the user's working team is taken
-// again from the cache (reload_current_team, shell/menus.h). remove_player empties a roster
+// again from the cache (reload_current_team, model/stload.h). remove_player empties a roster
 // slot for the roster screens.
 //
 // A retiring player is judged by his career with the season just played counted in (the

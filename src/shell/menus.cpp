@@ -152,14 +152,6 @@ void make_empty_hall_of_fame() {
 
 } // namespace
 
-int is_gm_universe(UniverseRecord& universe) {
-    for (char& c : universe.directory) {
-        if (c == 0) break;
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return field_text(universe.directory).starts_with("GM_") ? 1 : 0;
-}
-
 // Whether "teams35\" has no entry of the name. A plain file of that name takes the name too: no
 // universe directory could be made there.
 namespace {
@@ -213,18 +205,6 @@ int start_gm_challenge() {
     reload_current_team();
     set_busy(false);
     return MENU_GM_SET_UP;
-}
-
-std::uint8_t checked_team_code(std::uint8_t code) {
-    if (code == NO_TEAM) return NO_TEAM;
-    return cached_team(team_code_slot(code)) != nullptr ? code : NO_TEAM;
-}
-
-void reload_current_team() {
-    if (system_record == nullptr || current_team == nullptr || current_team_loaded != 1) return;
-    const std::uint8_t code = system_record->current_team_code;
-    if (code == NO_TEAM) return;
-    copy_cached_team(team_code_slot(code), *current_team, 255);
 }
 
 int ensure_current_team() {

@@ -8,14 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "model/stload.h"
 #include "model/universe.h"
 
 namespace vellamore {
-
-// 1 when the universe is a general-manager copy (its directory name begins with "GM_"), else
-// 0. The directory name is upper-cased in place first, so a copy made as "gm_0" reads (and is
-// stored from then on) as "GM_0"; directory names are matched without regard to case.
-int is_gm_universe(UniverseRecord& universe);
 
 // Menu codes the handlers return.
 constexpr int MENU_TITLE_SCREEN = 0x4000;
@@ -45,13 +41,6 @@ int gm_menu_command(int item);
 // no cached team its code is forgotten; when still none is loaded, the user picks one ("CHOOSE
 // A TEAM"). RESULT_ACCEPT when current_team holds the team, else the picker's result.
 int ensure_current_team();
-// A team code of the system record as the handlers use it: a code that names no cached team
-// becomes NO_TEAM.
-std::uint8_t checked_team_code(std::uint8_t code);
-
-// Copies the cached record of the user's team (system record +107) into current_team again,
-// when one is loaded. Nothing is read from disk.
-void reload_current_team();
 
 // League "Load/Erase Universe" (gm_menu = false) and GM Options "Load/Erase Universe" (true):
 // the universe selection, then loading the chosen universe of the working tree or copying

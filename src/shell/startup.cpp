@@ -28,7 +28,7 @@
 #include "model/universe.h"
 #include "season/back.h"
 #include "season/seasonui.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/menus.h"

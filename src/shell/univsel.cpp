@@ -27,7 +27,7 @@
 #include "model/universe.h"
 #include "model/utility.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -14,7 +14,7 @@
 
 #include "model/team.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 namespace {

@@ -19,7 +19,7 @@
 #include "model/roster.h"
 #include "model/stload.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore::gamekit {
 

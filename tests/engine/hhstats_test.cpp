@@ -13,7 +13,7 @@
 #include "model/fixed_text.h"
 #include "model/stload.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 namespace {

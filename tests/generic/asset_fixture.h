@@ -16,7 +16,7 @@
 #include "generic/animate.h"
 #include "generic/font.h"
 #include "generic/vga.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore::testing_assets {
 

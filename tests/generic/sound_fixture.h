@@ -19,7 +19,7 @@
 #include "platform/audio.h"
 #include "platform/backend.h"
 #include "platform/input.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore::testing {
 

@@ -28,7 +28,7 @@
 #include "kitassets.h"
 #include "platform/backend.h"
 #include "platform/input.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "toolkit_start.h"
 
 namespace vellamore::testing {

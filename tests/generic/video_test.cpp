@@ -19,7 +19,7 @@
 #include "platform/headless/png_shot.h"
 #include "platform/input.h"
 #include "screen_fixture.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 namespace {

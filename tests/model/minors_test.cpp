@@ -20,7 +20,7 @@
 #include "model/names.h"
 #include "model/stload.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "model/names.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore::testing_names {
 

@@ -18,7 +18,7 @@
 #include "generic/msgbox.h"
 #include "model/fixed_text.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace {
 

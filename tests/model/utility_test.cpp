@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "generic/msgbox.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "season/schedgen.h"
 #include "season/schedule.h"
 #include "season/seasonui.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "../test_files.h"
 
 namespace vellamore {

@@ -20,7 +20,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "season/seasonui.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -1,6 +1,6 @@
 // The park weather of a game: which draws it makes, where each lands, and the ranges of the
 // values over many seeds for open and roofed parks, day and night.
-#include "shell/ground.h"
+#include "engine/ground.h"
 
 #include <gtest/gtest.h>
 

@@ -24,7 +24,7 @@
 #include "model/roster.h"
 #include "platform/files.h"
 #include "shell/gmsetup.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "../season/kit_universe_fixture.h"
 #include "../test_files.h"
 

@@ -43,7 +43,7 @@
 #include "model/universe.h"
 #include "platform/backend.h"
 #include "platform/input.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "../generic/toolkit_start.h"
 
 namespace vellamore::testing {

@@ -8,7 +8,7 @@
 
 #include "model/stload.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "shell/menus.h"
 
 namespace vellamore {

@@ -26,7 +26,7 @@
 #include "inspect_shot.h"
 #include "kitassets.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "../test_files.h"
 
 namespace vellamore {

@@ -23,7 +23,7 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "../test_files.h"
 
 namespace vellamore {

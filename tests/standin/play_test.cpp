@@ -28,7 +28,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 #include "../test_files.h"
 
 namespace vellamore {

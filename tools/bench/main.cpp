@@ -34,7 +34,7 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 namespace {

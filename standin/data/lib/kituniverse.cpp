@@ -25,7 +25,7 @@
 #include "model/stload.h"
 #include "model/universe.h"
 #include "season/startnew.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

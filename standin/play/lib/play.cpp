@@ -19,7 +19,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/files.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -16,7 +16,7 @@
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/headless/png_shot.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

@@ -38,7 +38,7 @@
 #include "season/startscr.h"
 #include "season/yearin.h"
 #include "shell/menus.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

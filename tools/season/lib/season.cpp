@@ -22,7 +22,7 @@
 #include "model/universe.h"
 #include "platform/files.h"
 #include "season/back.h"
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

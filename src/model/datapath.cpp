@@ -1,5 +1,5 @@
 // The data prefix, set from the command line at start-up.
-#include "shell/datapath.h"
+#include "model/datapath.h"
 
 namespace vellamore {
 

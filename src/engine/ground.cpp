@@ -1,6 +1,6 @@
 // The park weather of a game. The draws are made one per statement in the order below, which
 // every later draw of the game depends on.
-#include "shell/ground.h"
+#include "engine/ground.h"
 
 #include <algorithm>
 
