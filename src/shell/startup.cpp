@@ -29,10 +29,13 @@
 #include "season/back.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
+#include "editor/stadview.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/menus.h"
 #include "shell/config.h"
+#include "shell/ballpark.h"
+#include "shell/gameopts.h"
 #include "shell/savename.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
@@ -96,6 +99,9 @@ void register_program_screens() {
     register_configuration_screen();
     register_universe_screen();
     register_save_name_screen();
+    register_game_options_screen();
+    register_ballpark_screen();
+    register_stadium_view_screens();
 }
 
 void connect_program_services() {

@@ -63,7 +63,9 @@ void paint_title_splash(KitCanvas& canvas, int image);
 
 constexpr PainterEntry PAINTERS[] = {
     {3, paint_division_team_picker},
+    {5, paint_game_options_picture},
     {11, paint_yes_no_box},
+    {21, paint_ballpark_picture},
     {22, paint_title_picture},
     {40, paint_position_picker},
     {44, paint_universe_selection},
@@ -77,6 +79,7 @@ constexpr PainterEntry PAINTERS[] = {
     {104, paint_credits_page},
     {107, paint_league_team_picker},
     {110, paint_title_splash},
+    {192, paint_select_list_overlay},
     {216, paint_save_name_picture},
 };
 

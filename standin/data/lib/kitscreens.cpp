@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "generic/vga.h"
+#include "shell/ballpark.h"
+#include "shell/gameopts.h"
 #include "kitassets.h"
 
 namespace vellamore {
@@ -503,6 +507,133 @@ void paint_save_name_picture(KitCanvas& canvas, int image) {
     }
     paint_button_place(s, {220, 254, 91, 27}, "CANCEL", KC_BUTTON_INK);
     paint_button_place(s, {328, 254, 91, 27}, "DONE", KC_BUTTON_INK);
+}
+
+// ---- the game-day screens ----
+
+namespace {
+
+std::string option_number(const char* prefix, int value) { return prefix + std::to_string(value); }
+
+Rect rect_of(OptionsFieldPlace p) { return {p.left, p.top, p.width, p.height}; }
+
+// The label of an option field of the pre-game options (2..38, 81, 89).
+std::string game_option_label(int field) {
+    constexpr const char* CONTROLLERS[4] = {"CONTROLLER 0", "JOYSTICK 1", "JOYSTICK 2", "CONTROLLER 3"};
+    constexpr int SIDE_SWITCH_BITS[3] = {1, 2, 4};
+    if (field >= OPTIONS_HOME_MODE_LABELS && field < OPTIONS_SWITCH_LABELS) {
+        const int first = field < OPTIONS_VISITORS_MODE_LABELS ? OPTIONS_HOME_MODE_LABELS
+                                                               : OPTIONS_VISITORS_MODE_LABELS;
+        const int k = field - first;
+        if (k < 3) return option_number("CONTROL MODE ", k);
+        if (k < 7) return CONTROLLERS[k - 3];
+        return option_number("SWITCH ", SIDE_SWITCH_BITS[k - 7]);
+    }
+    constexpr int SWITCH_BYTES[13] = {20905, 20840, 21136, 21137, 21135, 21138, 21139,
+                                      21141, 21145, 21142, 21143, 21144, 21140};
+    if (field >= OPTIONS_SWITCH_LABELS && field < OPTIONS_CHOICE_LABELS) {
+        switch (SWITCH_BYTES[field - OPTIONS_SWITCH_LABELS]) {
+        case 20905: return "DESIGNATED HITTER";
+        case 20840: return "NIGHT GAME";
+        case 21137: return "INJURIES";
+        case 21143: return "MUSIC";
+        default: return option_number("OPTION ", SWITCH_BYTES[field - OPTIONS_SWITCH_LABELS]);
+        }
+    }
+    constexpr int CHOICE_VALUES[4] = {0, 1, 3, 2};
+    if (field >= OPTIONS_CHOICE_LABELS && field < OPTIONS_FIRST_MINUS)
+        return option_number("CHOICE ", CHOICE_VALUES[field - OPTIONS_CHOICE_LABELS]);
+    if (field == OPTIONS_SWITCH_21149_LABEL) return "OPTION 21149";
+    return "OPTION 20856";
+}
+
+} // namespace
+
+// The pre-game options: the two team names, each side's control modes, controllers and
+// switches, the game's switches, the four-way choice and the three counters with their value
+// boxes (the program draws the minus and plus buttons), DONE and SELECT STADIUM on the bar.
+void paint_game_options_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, rect_of(options_field_place(OPTIONS_HOME_NAME)), KC_PANEL_RAMP + 2);
+    paint_well(s, rect_of(options_field_place(OPTIONS_VISITORS_NAME)), KC_PANEL_RAMP + 2);
+    text(s, heading_style(), options_field_place(OPTIONS_HOME_NAME).left, 31, "HOME TEAM");
+    text(s, heading_style(), options_field_place(OPTIONS_VISITORS_NAME).left, 31, "VISITING TEAM");
+    std::vector<int> labels;
+    for (int field = OPTIONS_HOME_MODE_LABELS; field < OPTIONS_FIRST_MINUS; ++field) labels.push_back(field);
+    labels.push_back(OPTIONS_SWITCH_21149_LABEL);
+    labels.push_back(OPTIONS_SWITCH_20856_LABEL);
+    for (int field : labels) {
+        const Rect label = rect_of(options_field_place(field));
+        const int box = field < OPTIONS_FIRST_MINUS ? field + OPTIONS_CHECK_BOX_OFFSET : field + 1;
+        paint_box_label(s, label, game_option_label(field), label_style(), false);
+        paint_well(s, rect_of(options_field_place(box)), MARK_BOX_FILL);
+    }
+    constexpr int VALUES[3] = {OPTIONS_FIRST_VALUE, OPTIONS_SECOND_VALUE, OPTIONS_THIRD_VALUE};
+    for (int c = 0; c < 3; ++c) {
+        const Rect value = rect_of(options_field_place(VALUES[c]));
+        text(s, label_style(), 340, label_top(value), option_number("COUNTER ", 21146 + c));
+        paint_well(s, value, KC_ROW_FILL);
+    }
+    paint_status_bar(s);
+    const OptionsFieldPlace select = options_field_place(OPTIONS_SELECT_STADIUM);
+    const OptionsFieldPlace done = options_field_place(OPTIONS_DONE);
+    paint_bar_button(s, select.left, select.width, "SELECT STADIUM");
+    paint_bar_button(s, done.left, done.width, "DONE");
+}
+
+// The ballpark and weather: the park's name, the stadium list with its scroll bar, the five
+// adjustable values (the program draws their minus and plus buttons), the fences, capacity
+// and expected crowd, the two trivia lines, VIEW STADIUM and DONE on the bar.
+void paint_ballpark_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    auto place = [](int field) {
+        const BallparkFieldPlace p = ballpark_field_place(field);
+        return Rect{p.left, p.top, p.width, p.height};
+    };
+    paint_well(s, place(BALLPARK_NAME), KC_PANEL_RAMP + 2);
+    const Rect first_row = place(BALLPARK_LIST_ROWS);
+    text(s, heading_style(), first_row.left, first_row.top - 14, "STADIUMS");
+    paint_list_rows(s, first_row.left, first_row.top, first_row.width, first_row.height, 14,
+                    BALLPARK_VISIBLE_ROWS, KC_ROW_FILL);
+    paint_scroll_track(s, BALLPARK_SCROLL_X, BALLPARK_SCROLL_TOP, BALLPARK_SCROLL_BOTTOM);
+    constexpr std::string_view values[5] = {"WIND SPEED", "WIND", "HUMIDITY", "TEMPERATURE", "PARK VALUE"};
+    for (int row = 0; row < 5; ++row) {
+        const Rect value = place(BALLPARK_WIND_SPEED + row);
+        text(s, label_style(), 262, label_top(value), values[row]);
+        paint_well(s, value, KC_PANEL_RAMP + 2);
+    }
+    constexpr std::string_view fences[5] = {"LEFT", "LEFT CENTER", "CENTER", "RIGHT CENTER", "RIGHT"};
+    text(s, heading_style(), 60, 246, "FENCES");
+    for (int k = 0; k < 5; ++k) {
+        const Rect fence = place(BALLPARK_FENCES + k);
+        text_centred(s, label_style(), fence.left + fence.width / 2, fence.top - 12, fences[k]);
+        paint_well(s, fence, KC_PANEL_RAMP + 2);
+    }
+    for (int field : {BALLPARK_CAPACITY, BALLPARK_ATTENDANCE}) {
+        const Rect box = place(field);
+        text(s, label_style(), 60, label_top(box), field == BALLPARK_CAPACITY ? "CAPACITY" : "EXPECTED CROWD");
+        paint_well(s, box, KC_PANEL_RAMP + 2);
+    }
+    const Rect trivia = place(BALLPARK_TRIVIA);
+    text(s, heading_style(), trivia.left, trivia.top - 14, "DID YOU KNOW?");
+    paint_well(s, {trivia.left, trivia.top, trivia.width, 27}, KC_PANEL_RAMP + 2);
+    paint_status_bar(s);
+    const Rect view = place(BALLPARK_VIEW_STADIUM);
+    const Rect done = place(BALLPARK_DONE);
+    paint_bar_button(s, view.left, view.width, "VIEW STADIUM");
+    paint_bar_button(s, done.left, done.width, "DONE");
+}
+
+// The stadium chooser (also the player list of later popups): the caption plate and ten rows
+// (x 250, y 140 + 14 r, 183 x 13) with the scroll track at x 445 (y 155-255).
+void paint_select_list_overlay(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, {250, 116, 183, 14}, KC_PANEL_RAMP + 2);
+    paint_list_rows(s, 250, 140, 183, 13, 14, 10, 125);
+    paint_scroll_track(s, 445, 155, 255);
 }
 
 } // namespace vellamore
