@@ -36,6 +36,8 @@
 #include "shell/config.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
+#include "shell/gamesetup.h"
+#include "shell/lineupx.h"
 #include "shell/savename.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
@@ -102,6 +104,10 @@ void register_program_screens() {
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();
+    register_lineup_exchange_screen();
+    register_empty_screens();
+    register_starter_screen();
+    register_game_defense_screens();
 }
 
 void connect_program_services() {

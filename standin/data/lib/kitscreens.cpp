@@ -8,12 +8,16 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
 #include "generic/vga.h"
+#include "generic/fields.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
+#include "shell/gamesetup.h"
+#include "shell/lineupx.h"
 #include "kitassets.h"
 
 namespace vellamore {
@@ -634,6 +638,95 @@ void paint_select_list_overlay(KitCanvas& canvas, int image) {
     paint_well(s, {250, 116, 183, 14}, KC_PANEL_RAMP + 2);
     paint_list_rows(s, 250, 140, 183, 13, 14, 10, 125);
     paint_scroll_track(s, 445, 155, 255);
+}
+
+namespace {
+
+struct Heading {
+    int x, y;
+    std::string_view words;
+    bool gold;
+};
+
+// The fields of a set-up screen as its descriptor places them: table rows in their fill in a
+// well, text boxes as wells, bar buttons with their labels; then the headings.
+void paint_setup_screen(KitCanvas& canvas, int image, const ScreenDescriptor& screen,
+                        std::string_view caption, std::initializer_list<Heading> headings) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    if (!caption.empty()) paint_caption(s, 320, 30, caption, 1);
+    paint_status_bar(s);
+    FieldGeometry g;
+    for (int field = 0; descriptor_field(&screen, field, g); ++field) {
+        if (g.type == 0) continue;
+        const Rect r{g.q[WORD_LEFT], g.q[WORD_TOP], g.q[WORD_WIDTH], g.q[WORD_HEIGHT]};
+        if (g.type == FIELD_ROW) {
+            paint_well(s, r, static_cast<std::uint8_t>(g.q[WORD_FILL]));
+        } else if (g.type == FIELD_BUTTON && g.q[WORD_FILL] == BUTTON_BAR) {
+            TextStyle style{};
+            char label[FIELD_TEXT_BYTES] = {};
+            if (screen.field_text != nullptr) screen.field_text(field, 0, style, label);
+            paint_bar_button(s, r.left, r.width, label);
+        } else if (g.type == FIELD_BOX) {
+            paint_well(s, r, KC_PANEL_RAMP + 2);
+        }
+    }
+    for (const Heading& h : headings) text(s, h.gold ? heading_style() : label_style(), h.x, h.y, h.words);
+}
+
+} // namespace
+
+// The lineup exchange: both sides' pitcher rows and batting orders with their headings, the
+// team names above, the three buttons on the bar.
+void paint_lineup_exchange_picture(KitCanvas& canvas, int image) {
+    const int home = EXCHANGE_SIDE_LEFT[1], visitors = EXCHANGE_SIDE_LEFT[0];
+    const int pitcher_y = EXCHANGE_PITCHER_TOP - 11, batter_y = EXCHANGE_BATTER_TOP - 11;
+    paint_setup_screen(canvas, image, lineup_exchange_descriptor(), "",
+                       {{home, pitcher_y, "PITCHER      T  ERA   VEL", true},
+                        {visitors, pitcher_y, "PITCHER      T  ERA   VEL", true},
+                        {home, batter_y, "POS  BATTER    B  AVG   POW", true},
+                        {visitors, batter_y, "POS  BATTER    B  AVG   POW", true},
+                        {home, 262, "HOME TEAM", false},
+                        {visitors, 262, "VISITING TEAM", false}});
+}
+
+// The starting pitchers: the current pitcher, the rotation, the two relief lists with their
+// scroll tracks, the closer, DONE and OTHER TEAM on the bar.
+void paint_starter_picture(KitCanvas& canvas, int image) {
+    paint_setup_screen(canvas, image, starter_screen_descriptor(), "",
+                       {{20, 49, "STARTING PITCHER          INJ  T    IP    ERA   W-L  SV   K   BB  END", true},
+                        {20, 79, "ROTATION", true},
+                        {20, 165, "LONG RELIEF", true},
+                        {20, 251, "SHORT RELIEF", true},
+                        {20, 337, "CLOSER", true}});
+    Sheet s = sheet_of(canvas, image);
+    paint_scroll_track(s, 585, 190, 231);
+    paint_scroll_track(s, 585, 276, 317);
+}
+
+// The defence (with and without the designated hitter): the nine position rows, the bench
+// with its scroll track, the four buttons on the bar.
+void paint_game_defense_picture(KitCanvas& canvas, int image) {
+    constexpr std::string_view positions[9] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+    paint_setup_screen(canvas, image, game_defense_screen_descriptor(), "",
+                       {{24, 49, "PLAYER                   INJ  POS  2ND  B   AVG  FLD1  FLD2  ARM RNG", true},
+                        {20, 231, "BENCH", true}});
+    Sheet s = sheet_of(canvas, image);
+    for (int row = 0; row < (image == 55 ? 9 : 8); ++row)
+        text(s, label_style(), 4, 63 + 16 * row, positions[row]);
+    paint_scroll_track(s, 598, 256, 326);
+}
+
+// The batting order: nine places, the first bench entry and seven bench rows with their
+// scroll track, the four buttons on the bar.
+void paint_game_lineup_picture(KitCanvas& canvas, int image) {
+    paint_setup_screen(canvas, image, game_lineup_screen_descriptor(), "",
+                       {{24, 49, "BATTER                   INJ  POS  B   AVG   HR   SB   AB", true},
+                        {20, 259, "BENCH", true}});
+    Sheet s = sheet_of(canvas, image);
+    for (int row = 0; row < 9; ++row)
+        text(s, label_style(), 6, 63 + 16 * row, std::to_string(row + 1));
+    paint_scroll_track(s, 550, 299, 355);
 }
 
 } // namespace vellamore
