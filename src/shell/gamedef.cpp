@@ -453,8 +453,9 @@ int event_of(bool defense, int event) {
         std::uint8_t held = highlight;
         event = drag_between_fields(held);
         if (event == KEY_ENTER) {
-            // A drag pairs its source with the field it was dropped on.
-            highlight = held;
+            // A drag pairs its source with the field it was dropped on; dropped where it
+            // started, it was a plain click.
+            if (selected_field != held) highlight = held;
         } else if (menu_title_at_mouse() == 0) {
             event = defense ? list_scroll_mouse(bench_top, bench_percent, D_SCROLL_X, D_SCROLL_TOP, D_SCROLL_BOTTOM,
                                                 static_cast<std::uint32_t>(bench_count), D_VISIBLE_BENCH)

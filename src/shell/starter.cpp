@@ -334,8 +334,9 @@ int starter_event(int event) {
                 event = list_scroll_mouse(first_row_b, percent_b, SCROLL_X, RELIEF_B_TOP + ROW_STEP,
                                           RELIEF_B_TOP + ROW_STEP * 4 - 1, scroll_items(rows_b), VISIBLE_RELIEF_ROWS);
         }
-        // After a drag its source is the first of the pair.
-        if (event == KEY_ENTER) highlighted = held;
+        // After a drag its source is the first of the pair; dropped where it started, it was
+        // a plain click.
+        if (event == KEY_ENTER && selected_field != held) highlighted = held;
     }
     switch (event) {
     case KEY_ENTER: return starter_click(selected_field);
