@@ -63,8 +63,9 @@ void restrict_options_menu() {
 
 void draw_window() {
     if (panorama.size() != PANORAMA_SIZE) return;
-    copy_rect(work_screen, panorama.data(), view_origin.left, view_origin.top, SCREEN_WIDTH,
-              PANORAMA_WIDTH, 0, VIEW_TOP_ROW, VIEW_WIDTH, VIEW_HEIGHT);
+    // The source is the panorama's height, not the screen's.
+    move_rect(work_screen, panorama.data(), view_origin.left, view_origin.top, SCREEN_WIDTH,
+              PANORAMA_WIDTH, 0, VIEW_TOP_ROW, VIEW_WIDTH, VIEW_HEIGHT, SCREEN_HEIGHT, PANORAMA_HEIGHT);
     add_dirty_rect(VIEW_TOP_ROW, 0, VIEW_HEIGHT, VIEW_WIDTH);
     screen_redrawn = 1;
 }
