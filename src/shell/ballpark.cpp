@@ -1,5 +1,6 @@
 // The ballpark and weather screen.
 #include "shell/ballpark.h"
+#include "shell/setupkit.h"
 
 #include <algorithm>
 #include <array>
@@ -188,15 +189,6 @@ void ballpark_setup(const ScreenDescriptor*, int) {
     show_ballpark();
 }
 
-void put_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
-
-void put_upper(char* text, std::string_view from) {
-    const std::size_t length = std::min<std::size_t>(from.size(), FIELD_TEXT_BYTES - 1);
-    std::memcpy(text, from.data(), length);
-    text[length] = '\0';
-    upper_case_text(text);
-}
-
 void value_text(int field, char* text) {
     const StadiumConfigRecord* park = shown_stadium.get();
     const GameRecord* game = game_record;
@@ -230,11 +222,11 @@ void ballpark_text(int field, int, TextStyle& style, char* text) {
         value_text(field, text);
     } else if (is_list_row(field)) {
         const std::uint32_t index = list_first_row + static_cast<std::uint32_t>(field - BALLPARK_LIST_ROWS);
-        if (index < stadium_count) put_upper(text, field_text(stadium_names[index]));
+        if (index < stadium_count) put_field_text(text, field_text(stadium_names[index]));
     } else if (field == BALLPARK_NAME) {
         style.ink = 5;
         style.shadow = 0;
-        if (shown_stadium) put_upper(text, field_text(shown_stadium->name));
+        if (shown_stadium) put_field_text(text, field_text(shown_stadium->name));
     } else if (field == BALLPARK_VIEW_STADIUM) {
         std::strcpy(text, "VIEW STADIUM");
     } else if (field == BALLPARK_DONE) {

@@ -152,8 +152,6 @@ void set_classes(bool defense) {
     }
 }
 
-void put_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
-
 void row_text(bool defense, std::uint8_t slot, int column, TextStyle& style, char* text) {
     const TeamRecord* team = game_side_team(side());
     if (team == nullptr || slot >= GAME_SLOTS) return;

@@ -18,6 +18,7 @@
 #include "model/fixed_text.h"
 #include "model/ststrngs.h"
 #include "shell/launch.h"
+#include "shell/setupkit.h"
 
 namespace vellamore {
 
@@ -240,13 +241,6 @@ void options_setup(const ScreenDescriptor*, int) {
     draw_menu_bar();
 }
 
-void copy_upper(char* text, std::string_view from) {
-    const std::size_t length = std::min<std::size_t>(from.size(), FIELD_TEXT_BYTES - 1);
-    std::memcpy(text, from.data(), length);
-    text[length] = '\0';
-    upper_case_text(text);
-}
-
 void options_text(int field, int, TextStyle& style, char* text) {
     style = TextStyle{FONT_MAIN, 0, NO_SHADOW, ALIGN_CENTRE, ALIGN_CENTRE};
     text[0] = '\0';
@@ -254,7 +248,7 @@ void options_text(int field, int, TextStyle& style, char* text) {
         style.ink = 5;
         style.shadow = 0;
         const TeamRecord* team = field == OPTIONS_HOME_NAME ? home_team : visiting_team;
-        if (team != nullptr) copy_upper(text, field_text(team->name));
+        if (team != nullptr) put_field_text(text, field_text(team->name));
         return;
     }
     if (field == OPTIONS_DONE) {

@@ -2,6 +2,7 @@
 #include "shell/setupkit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "generic/sctrans.h"
@@ -97,6 +98,8 @@ void put_field_text(char* text, std::string_view from) {
     text[length] = '\0';
     upper_case_text(text);
 }
+
+void put_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
 
 void put_player_name(char* text, const TeamRecord& team, int block, std::uint8_t slot) {
     text[0] = '\0';

@@ -52,6 +52,8 @@ void restore_background_picture();
 
 // Copies a text into a field text, upper case, cut to the buffer.
 void put_field_text(char* text, std::string_view from);
+// A number as a field text.
+void put_number(char* text, long value);
 // A player's name as the set-up screens show it ("First Last", capitalised), empty for 255.
 void put_player_name(char* text, const TeamRecord& team, int block, std::uint8_t slot);
 

@@ -179,8 +179,6 @@ void redraw_starters(int mode) {
     present_screen();
 }
 
-void put_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
-
 void pitcher_text(const TeamRecord& team, std::uint8_t slot, int column, TextStyle& style, char* text) {
     const int block = stats_view_block();
     const PlayerRecord& p = team_player(team, block, slot);

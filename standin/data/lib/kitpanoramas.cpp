@@ -1,8 +1,11 @@
 // The kit's panoramas "sdms35\hires\<key>.sdm" of the 28 built-in parks: 2216 x 936 pixels in
 // the colours of the park's own palette "<key>.pal": sky, the stands, the wall by the fences,
-// grass with mowing stripes and the infield. A fine grain drawn from the pixel's place and the
-// park gives every window of every panorama its own picture, so a view shows where it looks.
+// grass with mowing stripes and the infield. A sparse grain drawn from the pixel's place and
+// the park gives every window of every panorama its own picture, so a view shows where it looks.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,26 +27,56 @@ std::uint32_t grain(std::uint32_t x, std::uint32_t y, std::uint32_t park) {
     return h;
 }
 
-std::uint8_t pixel(int x, int y, int park, int stands_bottom, int wall_bottom) {
-    const std::uint32_t g = grain(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
-                                  static_cast<std::uint32_t>(park));
-    if (y < 120 + park * 3) // sky, lighter toward the horizon
-        return static_cast<std::uint8_t>(KC_GREY_RAMP + 9 + y * 5 / 200 + (g & 1));
-    if (y < stands_bottom) {
-        // Seats in blocks, aisles between the sections.
-        const int section = 96 + park * 4;
-        if (x % section < 6) return static_cast<std::uint8_t>(KC_GREY_RAMP + 6);
-        return static_cast<std::uint8_t>(KC_PANEL_RAMP + 3 + ((g >> 3) % 10));
+// Every eighth pixel of every eighth row carries a grain dot: a window anywhere shows its own.
+constexpr int GRAIN_STEP = 8;
+
+struct ParkLayout {
+    int sky_bottom, stands_bottom, wall_bottom, section, stripe;
+};
+
+ParkLayout park_layout(int park) {
+    const int stands_bottom = 400 + (park % 7) * 8;
+    return {120 + park * 3, stands_bottom, stands_bottom + 30 + (park % 3) * 6, 96 + park * 4, 70 + park};
+}
+
+// One row without its grain: sky, the stands in sections with aisles, the wall with its seams,
+// or grass in mowing stripes with the clay of the infield at the bottom middle.
+void paint_row(std::uint8_t* row, int y, const ParkLayout& park) {
+    auto run = [row](int from, int to, std::uint8_t colour) {
+        if (to > from) std::memset(row + from, colour, static_cast<std::size_t>(to - from));
+    };
+    if (y < park.sky_bottom) {
+        run(0, PANORAMA_WIDTH, static_cast<std::uint8_t>(KC_GREY_RAMP + 9 + y * 5 / 200));
+        return;
     }
-    if (y < wall_bottom) // the outfield wall, a padded green with seams
-        return static_cast<std::uint8_t>(KC_GRASS_RAMP + ((x % 150 < 2) ? 0 : 2 + (g & 1)));
-    // Infield: a clay diamond round the grass square at the bottom middle.
-    const int dx = x - PANORAMA_WIDTH / 2;
-    const int dy = y - 800;
-    const int reach = (dx < 0 ? -dx : dx) * 100 / 420 + (dy < 0 ? -dy : dy) * 100 / 120;
-    if (reach <= 100 && reach > 78) return static_cast<std::uint8_t>(KC_CLAY_RAMP + 7 + (g & 3));
-    const int stripe = (x / (70 + park)) % 2;
-    return static_cast<std::uint8_t>(KC_GRASS_RAMP + 6 + 3 * stripe + (g & 1));
+    if (y < park.stands_bottom) {
+        const std::uint8_t seats = static_cast<std::uint8_t>(KC_PANEL_RAMP + 3 + (y / 6) % 10);
+        for (int x = 0; x < PANORAMA_WIDTH; x += park.section) {
+            run(x, std::min(x + 6, PANORAMA_WIDTH), KC_GREY_RAMP + 6);
+            run(std::min(x + 6, PANORAMA_WIDTH), std::min(x + park.section, PANORAMA_WIDTH), seats);
+        }
+        return;
+    }
+    if (y < park.wall_bottom) {
+        for (int x = 0; x < PANORAMA_WIDTH; x += 150) {
+            run(x, std::min(x + 2, PANORAMA_WIDTH), KC_GRASS_RAMP);
+            run(std::min(x + 2, PANORAMA_WIDTH), std::min(x + 150, PANORAMA_WIDTH), KC_GRASS_RAMP + 2);
+        }
+        return;
+    }
+    for (int x = 0; x < PANORAMA_WIDTH; x += park.stripe) {
+        const std::uint8_t grass = static_cast<std::uint8_t>(KC_GRASS_RAMP + 6 + 3 * ((x / park.stripe) % 2));
+        run(x, std::min(x + park.stripe, PANORAMA_WIDTH), grass);
+    }
+    // The clay ring of the infield: |dx| / 420 + |dy| / 120 between 0.78 and 1.
+    const int dy = std::abs(y - 800);
+    if (dy <= 120) {
+        const int outer = 420 * (120 - dy) / 120;
+        const int inner = std::max(0, 420 * (94 - dy) / 120);
+        const int centre = PANORAMA_WIDTH / 2;
+        run(centre - outer, centre - inner, KC_CLAY_RAMP + 8);
+        run(centre + inner, centre + outer, KC_CLAY_RAMP + 8);
+    }
 }
 
 } // namespace
@@ -51,12 +84,17 @@ std::uint8_t pixel(int x, int y, int park, int stands_bottom, int wall_bottom) {
 bool write_panoramas(const std::string& data_dir) {
     std::vector<std::uint8_t> picture(PANORAMA_SIZE);
     for (int park = 0; park < BUILT_IN_STADIUMS; ++park) {
-        const int stands_bottom = 400 + (park % 7) * 8;
-        const int wall_bottom = stands_bottom + 30 + (park % 3) * 6;
-        for (int y = 0; y < PANORAMA_HEIGHT; ++y)
-            for (int x = 0; x < PANORAMA_WIDTH; ++x)
-                picture[static_cast<std::size_t>(y) * PANORAMA_WIDTH + x] =
-                    pixel(x, y, park, stands_bottom, wall_bottom);
+        const ParkLayout layout = park_layout(park);
+        for (int y = 0; y < PANORAMA_HEIGHT; ++y) {
+            std::uint8_t* row = picture.data() + static_cast<std::size_t>(y) * PANORAMA_WIDTH;
+            paint_row(row, y, layout);
+            if (y % GRAIN_STEP != 0) continue;
+            for (int x = 0; x < PANORAMA_WIDTH; x += GRAIN_STEP) {
+                const std::uint32_t g = grain(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
+                                              static_cast<std::uint32_t>(park));
+                row[x] = static_cast<std::uint8_t>(row[x] + 1 + (g & 1));
+            }
+        }
         const std::string relative = std::string("sdms35\\hires\\") + stadium_keys[park] + ".sdm";
         if (!write_kit_file(data_dir, relative, picture.data(), picture.size())) return false;
     }
