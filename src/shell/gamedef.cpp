@@ -435,7 +435,7 @@ int buttons(bool defense, int field) {
         draw_field_highlighted(field);
         present_screen();
         return RESULT_ACCEPT;
-    } else if (defense && field == D_BATTING_ORDER) {
+    } else if (defense && field == D_BATTING_ORDER && restore_source != nullptr) {
         draw_field_highlighted(field);
         present_screen();
         const int result = run_lineup_screen(*game_record, *restore_source);

@@ -341,5 +341,12 @@ TEST_F(GameDayTest, TheAllStarGameRunsThroughTheSameScreens) {
     EXPECT_TRUE(script_finished());
 }
 
+TEST_F(GameDayTest, TheSpareNumbersEndAtTheFirstEventAndReturnIt) {
+    for (int number : {SCREEN_EMPTY_13, SCREEN_EMPTY_16, SCREEN_EMPTY_21, SCREEN_EMPTY_26}) {
+        play(Script().quiet());
+        EXPECT_EQ(run_screen(number), EVENT_NONE) << number;
+    }
+}
+
 } // namespace
 } // namespace vellamore::testing
