@@ -32,20 +32,12 @@ constexpr int LOAD_X = 320, LOAD_Y = 465;
 constexpr int DETAILS_LEFT = 122, DETAILS_TOP = 263, DETAILS_WIDTH = 364, DETAILS_HEIGHT = 69;
 constexpr std::uint8_t DETAIL_INK = 5;
 
-class SavedGames : public ShellUniverseTest {
+class SavedGames : public ShellTeamsTest {
   protected:
     void SetUp() override {
-        ShellUniverseTest::SetUp();
-        load_universe();
-        load_all_teams();
+        ShellTeamsTest::SetUp();
         saved_games = SavedGameTable{};
     }
-    void TearDown() override {
-        free_all_teams();
-        ShellUniverseTest::TearDown();
-    }
-
-    static fs::path universe_dir() { return work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY); }
 
     static void write_file(const fs::path& path, const void* data, std::size_t size) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -191,7 +183,6 @@ TEST_F(SavedGames, OnlyAWholeGameRecordIsReadOrHandedOver) {
 TEST_F(SavedGames, ARowChosenTwiceIsLetGoAndLoadGameWithoutAChoiceStays) {
     const auto saved = game(GAME_KIND_POSTSEASON, 1, 7);
     write_file(universe_dir() / "game.1", saved.get(), GAME_RECORD_SIZE);
-    system_record->run_state = RUN_STATE_MENU;
     bool details_after_first = false;
     bool details_after_second = true;
     int chosen_after_first = -1;

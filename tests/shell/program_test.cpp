@@ -291,6 +291,84 @@ TEST_F(Program, TheGmModeStartsOnACopyWhoseChangedTeamsAreWrittenAtTheEnd) {
     EXPECT_EQ(teams, KIT_TEAMS);
 }
 
+// Season "Games of Note" (item 6): a box and a label switch their criteria, the followed
+// team chosen in the picker brings the screen back; at the next start a click on its name
+// stops following it. The switches reach "system.35" at Exit to System.
+TEST_F(Program, GamesOfNoteSwitchesAndTheFollowedTeamAreKeptInTheSystemRecord) {
+    auto record = system_file();
+    ASSERT_TRUE(record);
+    for (std::uint8_t& on : record->notable_game_criteria) on = 0;
+    record->box_score_team = NO_TEAM;
+    write_record(work() / "system.35", *record);
+    const std::vector<std::string> open_screen = {
+        "expect-screen 74", "key ESC",  "key RIGHT", "key RIGHT", "key DOWN", "key DOWN",
+        "key DOWN",         "key DOWN", "key DOWN",  "key DOWN",  "key ENTER", "expect-screen 17"};
+
+    ProgramRun run = run_program(then(
+        then(open_screen, {"click 44 268", "polls 2",      // box 0: criterion 0
+                           "click 339 115", "polls 2",     // label of box 5: criterion 9
+                           "click 339 115", "polls 2",     // ... and back
+                           "click 344 346", "polls 2",     // box 12: the picker
+                           "expect-screen 5", "click 468 125", "polls 3", "expect-screen 17"}),
+        EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    record = system_file();
+    ASSERT_TRUE(record);
+    std::vector<int> on;
+    for (int i = 0; i < NOTABLE_GAME_CRITERIA; ++i)
+        if (record->notable_game_criteria[i] != 0) on.push_back(i);
+    EXPECT_EQ(on, (std::vector<int>{0, 12}));
+    const std::uint8_t followed = record->box_score_team;
+    ASSERT_TRUE(is_league_team_code(followed)) << static_cast<int>(followed);
+    auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    EXPECT_FALSE(league_team_name(*universe_record, followed).empty());
+
+    run = run_program(then(then(open_screen, {"click 530 344", "polls 2"}), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    record = system_file();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->box_score_team, NO_TEAM);
+    EXPECT_EQ(record->notable_game_criteria[12], 0);
+    EXPECT_EQ(record->notable_game_criteria[0], 1);
+}
+
+// GM Set Up after Main "DU Radarevud": the one human-managed team dragged onto the computer
+// list is computer-managed in its file of the "gm_0" copy, its record reset.
+TEST_F(Program, AHumanTeamDraggedOffTheHumanListIsComputerManagedInItsTeamFile) {
+    auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    const std::string stem(field_text(universe_record->leagues[0].team_stems[0]));
+    ASSERT_FALSE(stem.empty());
+    auto team = read_record<TeamRecord>(universe() / (stem + ".t35"));
+    ASSERT_TRUE(team);
+    team->human_managed = 1;
+    set_field_text(team->gm.name, "PAT");
+    team->gm.wins = 80;
+    team->gm.rating = 7;
+    write_record(universe() / (stem + ".t35"), *team);
+
+    const ProgramRun run = run_program(
+        then(then(START_GM_MODE, {"drag 60 126 480 200", "polls 3"}), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(work() / "teams35" / "gm_0" / (stem + ".t35"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->human_managed, 0);
+    EXPECT_EQ(field_text(after->gm.name), field_text(after->name));
+    const GmRecord& gm = after->gm;
+    EXPECT_EQ(gm.seasons_completed, 0);
+    EXPECT_EQ(gm.best_wins, 255);
+    EXPECT_EQ(gm.best_losses, 255);
+    EXPECT_EQ(gm.worst_wins, 255);
+    EXPECT_EQ(gm.worst_losses, 255);
+    EXPECT_EQ(gm.wins, 0);
+    EXPECT_EQ(gm.losses, 0);
+    EXPECT_EQ(gm.postseason_wins, 0);
+    EXPECT_EQ(gm.postseason_losses, 0);
+    EXPECT_EQ(gm.series_won + gm.series_lost + gm.finals_won + gm.finals_lost, 0);
+    EXPECT_EQ(gm.rating, 0);
+}
+
 // The sum of the at-bats of the simulated season's block, by which a booked game shows.
 long simulated_at_bats(const TeamRecord& team) {
     long sum = 0;
