@@ -112,6 +112,19 @@ TEST_F(GmSetUp, AComputerTeamDroppedOnAnOccupiedHumanRowTakesTheNextEmptyEntry) 
     EXPECT_EQ(teams_modified, 1);
 }
 
+TEST_F(GmSetUp, TheComputerListScrollsOnItsOwnAndADragTakesTheTeamOfTheRowShown) {
+    list_computer_teams();
+    ASSERT_GT(computer_list_count, 16) << "the kit has more computer teams than rows";
+    const std::uint8_t second = computer_list[1];
+    gm_name_popup = name_the_manager;
+    Script script;
+    script.click(586, 328); // the computer bar's down arrow: one line
+    drag(script, COMPUTER_X, row_y(0), HUMAN_X, row_y(0));
+    EXPECT_EQ(run(script), menu_code(MENU_MAIN, 0));
+    EXPECT_EQ(entries(human_list), std::vector<std::uint8_t>{second});
+    EXPECT_EQ(cached_team(second)->human_managed, 1);
+}
+
 TEST_F(GmSetUp, LeavingTheNamePopupChangesNoTeam) {
     const std::vector<std::uint8_t> humans = make_human_teams(1);
     list_computer_teams();
