@@ -39,9 +39,11 @@
 #include "model/datapath.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
+#include "shell/loadgame.h"
 #include "shell/menus.h"
 #include "shell/config.h"
 #include "shell/savename.h"
+#include "shell/setbox.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
 
@@ -165,6 +167,9 @@ void register_program_screens() {
     register_configuration_screen();
     register_universe_screen();
     register_save_name_screen();
+    register_load_game_screen();
+    register_games_of_note_screens();
+    register_gm_setup_screen();
 }
 
 void connect_program_services() {

@@ -64,9 +64,12 @@ void paint_title_splash(KitCanvas& canvas, int image);
 constexpr PainterEntry PAINTERS[] = {
     {3, paint_division_team_picker},
     {11, paint_yes_no_box},
+    {16, paint_games_of_note_picture},
     {22, paint_title_picture},
+    {23, paint_load_game_picture},
     {40, paint_position_picker},
     {44, paint_universe_selection},
+    {46, paint_gm_setup_picture},
     {71, paint_configuration_picture},
     {75, paint_help_picture},
     {76, paint_print_popup},
