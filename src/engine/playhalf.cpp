@@ -216,17 +216,6 @@ SituationCounts situation_counts(int outcome) {
     return c;
 }
 
-// Marks every entry of the slot the half-inning will write into as holding no play.
-void mark_log_slot_unused(GameRecord& g) {
-    const int kept = g.log_kept_count;
-    if (kept >= PLAY_LOG_HALF_INNINGS) return;
-    for (int i = 0; i < PLAY_LOG_PLAYS; ++i) {
-        PlayLogEntry entry = g.play_log[kept][i];
-        entry.code = PLAY_LOG_UNUSED;
-        g.play_log[kept][i] = entry;
-    }
-}
-
 } // namespace
 
 // ---- sides and the start of a half-inning ----
@@ -263,7 +252,6 @@ void start_half_inning() {
         g.runners[i] = runner;
     }
     clear_log_runner_bytes(g); // only while fewer than 18 half-innings are kept
-    mark_log_slot_unused(g);
     g.bases = 0;
     g.half_innings = static_cast<std::uint8_t>(g.half_innings + 1);
     set_batting_sides();

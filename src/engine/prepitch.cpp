@@ -413,12 +413,15 @@ int decide_intentional_walk() {
         }
     }
 
-    // Late in a game that is tied or led, set up the force with a run on third.
+    // Late in a game that is tied or led, set up the force with a run on third. This test is
+    // made, with its draw, also when the first one has already walked the batter.
     const bool first = occupied(game, FIRST);
     const bool second = occupied(game, SECOND);
-    if (!walk && occupied(game, THIRD) && game.outs < 2 && game.inning > 7 &&
+    if (occupied(game, THIRD) && game.outs < 2 && game.inning > 7 &&
         game.runs[bat] >= game.runs[fld] && first != second) {
-        walk = !player_is_pitcher(batter) && batter_slugging > 325 && random_below(1000) < a;
+        const bool set_up_force =
+            !player_is_pitcher(batter) && batter_slugging > 325 && random_below(1000) < a;
+        walk = walk || set_up_force;
     }
     if (!walk) return 0;
 

@@ -240,7 +240,7 @@ int hit_spot(int fielder, int r) {
 
 // The state of a ground ball or caught ball while its pieces are worked out.
 struct OtherOut {
-    int fielder;          // who handled the ball
+    int fielder;          // who has the ball: the handler, after a double play its pivot man
     int arm;              // his arm (A)
     bool double_play = false;
     bool forced_at_home = false; // the runners on second and first then move up
@@ -304,6 +304,9 @@ void force_at_second(OtherOut& play, int x_rest) {
     if (turn < x + 125) {
         credit_double_play(play.fielder, receiver, FIRST_BASE);
         count_double_play();
+        // The man who turned it holds the ball now: a runner on third runs against his arm.
+        play.fielder = receiver;
+        play.arm = fielder_arm(receiver);
         play_fielder = static_cast<std::uint8_t>(receiver);
         play_receiver = FIRST_BASE;
         credit_putout_assist();

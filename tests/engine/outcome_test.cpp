@@ -529,6 +529,20 @@ TEST_F(LeagueNormTest, ExtraBaseHitsAboveTheHitsAreDropped) {
     EXPECT_EQ(p.doubles[RIGHT], 450);
     EXPECT_EQ(league_totals()[LEFT][RIGHT][0], 100);
     EXPECT_EQ(league_totals()[LEFT][RIGHT][1], 0);
+
+    // A pitcher's allowed line is read as it stands and left so.
+    PlayerRecord& pitcher = team->players[PLAYER_BLOCK_PLAYING][1];
+    pitcher = norm_pitcher(RIGHT);
+    pitcher.hits_allowed[LEFT] = 100;
+    clear_league_totals();
+    add_team_to_league_totals(*team);
+    EXPECT_EQ(pitcher.hits_allowed[LEFT], 100);
+    EXPECT_EQ(pitcher.doubles_allowed[LEFT], 450);
+    EXPECT_EQ(pitcher.triples_allowed[LEFT], 50);
+    EXPECT_EQ(pitcher.home_runs_allowed[LEFT], 300);
+    EXPECT_EQ(league_totals()[RIGHT][LEFT][0], 0);
+    EXPECT_EQ(league_totals()[RIGHT][LEFT][1], 450);
+    EXPECT_EQ(league_totals()[RIGHT][LEFT][3], 300);
 }
 
 TEST_F(LeagueNormTest, NormsScaleByTheFactorsOfTheUniverseKind) {

@@ -58,9 +58,11 @@ TEST_F(HalfInning, StartCountsHalvesAndInningsAndSwitchesSides) {
     g().outs = 2;
     g().half_runs = 4;
     put_runners(7);
-    // A stale entry in the slot the half-inning will write into.
+    // A stale entry in the slot the half-inning will write into: its runner bytes are
+    // cleared, its other bytes stay as stored (saved games and archives carry them).
     PlayLogEntry stale = g().play_log[0][5];
     stale.code = PLAY_WALK;
+    stale.outs_and_batter = 0x2d;
     stale.runners[1] = 7;
     g().play_log[0][5] = stale;
 
@@ -80,10 +82,11 @@ TEST_F(HalfInning, StartCountsHalvesAndInningsAndSwitchesSides) {
         EXPECT_EQ(r.slot, GAME_NO_PLAYER);
         EXPECT_EQ(r.pitcher, GAME_NO_PLAYER);
     }
-    for (const PlayLogEntry& e : g().play_log[0]) {
-        EXPECT_EQ(e.code, PLAY_LOG_UNUSED);
+    for (const PlayLogEntry& e : g().play_log[0])
         for (std::uint8_t r : e.runners) EXPECT_EQ(r, PLAY_LOG_EMPTY_BASE);
-    }
+    EXPECT_EQ(g().play_log[0][5].code, PLAY_WALK);
+    EXPECT_EQ(g().play_log[0][5].outs_and_batter, 0x2d);
+    EXPECT_EQ(g().play_log[0][0].code, 0);
 
     start_half_inning();
     EXPECT_EQ(g().half_innings, 2);

@@ -508,6 +508,40 @@ TEST_F(RunnersTest, DoublePlays) {
     }
 }
 
+TEST_F(RunnersTest, AfterADoublePlayTheRunnerOnThirdRunsAgainstThePivotMan) {
+    // First and third, no outs, a grounder turned into a double play at second: the man who
+    // turned it holds the ball, so the runner on third tries against his arm, and a ball
+    // fielded by the pitcher or a corner man does not stop or halve the try. The shortstop's
+    // arm of 12 makes the try 525 and the out above 625 (775 and 875 against an arm of 7).
+    struct Case {
+        const char* name;
+        int fielder;
+        std::initializer_list<int> draws; // force or not, who covers, the turn, go, throw
+        int runs, outs, third_after;
+    };
+    const Case cases[] = {
+        {"1-6-3, he goes and is out", P, {0, 0, 0, 524, 626}, 0, 3, NONE},
+        {"1-6-3, he goes and scores", P, {0, 0, 0, 524, 625}, 1, 2, NONE},
+        {"1-6-3, the strong arm holds him", P, {0, 0, 0, 525}, 0, 2, R3},
+        {"5-4-3, the try is not halved", B3, {0, 500, 0, 774, 875}, 1, 2, NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for_blocks(*fielding_team, slot_at(SS), [](PlayerRecord& p) { set_player_arm(p, 12); });
+        bases(R1, NONE, R3);
+        ball(c.fielder, true);
+        draws.queue(1000, c.draws);
+        apply_other_out(RIGHT, RIGHT);
+        EXPECT_EQ(play_code, PLAY_GROUNDED_INTO_DOUBLE_PLAY);
+        EXPECT_EQ(draws.count(1000), static_cast<int>(c.draws.size()));
+        EXPECT_EQ(game->runs[VISITORS], c.runs);
+        EXPECT_EQ(game->outs, c.outs);
+        EXPECT_EQ(on(3), c.third_after);
+        TearDown();
+    }
+}
+
 TEST_F(RunnersTest, DoublePlayCredits) {
     // Bases loaded, a grounder to short: 6-2-3.
     bases(R1, R2, R3);

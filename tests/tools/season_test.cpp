@@ -177,9 +177,10 @@ TEST_F(SeasonTool, AFullSeasonLooksLikeBaseball) {
     EXPECT_LE(runs_per_game(t), 5.8);
     // Generated pitchers' home/away ratings are drawn 5..9, and the outcome tables read a
     // pitcher's 6 as neutral, so the average pitcher is about 5% better at home: the stand-in
-    // universe's home sides win a little more often than in real seasons.
+    // universe's home sides win a little more often than in real seasons: close to 0.60, and
+    // one season's share of its some 2300 games varies by about 0.01 either way.
     EXPECT_GE(home_winning_percentage(t), 0.50);
-    EXPECT_LE(home_winning_percentage(t), 0.60);
+    EXPECT_LE(home_winning_percentage(t), 0.62);
     EXPECT_EQ(t.team_games, 2 * result.games);
 }
 
