@@ -120,12 +120,12 @@ struct SituationCounts {
     int minimum_from_home = 5;   // and from 8 on
 };
 
-// The situations the game stands in: its month (and September too in October), late
-// pressure, runners in scoring position, and the home, surface and day situations, whose
+// The situations the game stands in: its month (October's games are counted with
+// September's, the last month the counters hold; index 6 is the late-and-close situation),
+// late pressure, runners in scoring position, and the home, surface and day situations, whose
 // counts are complemented when the game is in their other half.
 bool situation_selected(int j, int month, bool late, bool scoring) {
-    if (j == month) return true;
-    if (j == PLAYER_SITUATION_SEPTEMBER && month == 6) return true;
+    if (j == std::min(month, PLAYER_SITUATION_SEPTEMBER)) return true;
     if (j == PLAYER_SITUATION_LATE_CLOSE && late) return true;
     if (j == PLAYER_SITUATION_SCORING_POSITION && scoring) return true;
     return j >= PLAYER_SITUATION_HOME;

@@ -394,8 +394,8 @@ int decide_intentional_walk() {
     const int h = pitcher_hand();
     const int batter_slugging = bat_slugging(batter, h);
 
-    // The setting is the batting team's.
-    int a = batting_team->manager_profile[PROFILE_INTENTIONAL_WALK] * 10;
+    // The team in the field issues the walk, so its manager's setting decides.
+    int a = fielding_team->manager_profile[PROFILE_INTENTIONAL_WALK] * 10;
     bool walk = false;
 
     // Put a runner on an open first base when the next man is much the weaker hitter.
@@ -470,11 +470,9 @@ int try_hit_by_pitch() {
     }
     log_this_play(PLAY_HIT_BY_PITCH, advance);
 
-    const int place = game.batting_place[bat];
-    if (!player_is_pitcher(batter) && injuries_on() && place < GAME_BATTING_PLACES) {
-        const int position = game.batting_positions[bat][place];
+    if (!player_is_pitcher(batter) && injuries_on()) {
         for (int i = 0; i < HIT_BY_PITCH_INJURY_TESTS; ++i)
-            check_injury(bat, *batting_team, position);
+            check_batter_injury(bat, *batting_team);
     }
     return 1;
 }

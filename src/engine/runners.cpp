@@ -448,8 +448,10 @@ int advance_on_hit(int bases, int walkoff_allowed) {
     }
 
     // Single: the runner from first (now on second) may try for third. Not once the side is
-    // out: a runner thrown out at home for the third out ends the play.
-    if (n == 1 && occupied(SECOND) && !occupied(THIRD) && play_infield_hit == 0 && !three_outs()) {
+    // out (a runner thrown out at home for the third out ends the play), nor once the winning
+    // run has scored: the game is over.
+    if (n == 1 && occupied(SECOND) && !occupied(THIRD) && play_infield_hit == 0 && !three_outs() &&
+        !walkoff_possible(runs)) {
         const int s = runner_speed(SECOND);
         int try_chance = 75 * s + 5 * push - 75 * arm + 125;
         if (play_fielder == LEFT_FIELD) try_chance /= 20;

@@ -301,7 +301,7 @@ TEST_F(PrePitchTest, IntentionalWalkOfAStrongBatterBeforeAWeakOne) {
     }
 }
 
-TEST_F(PrePitchTest, LateWithARunOnThirdBothWalkTestsAreDrawn) {
+TEST_F(PrePitchTest, LateWithARunOnThirdBothWalkTestsAreDrawnAndTheFieldingManagerDecides) {
     // Eighth inning, visitors ahead 2-1, one out, runners on second and third: both tests
     // apply to a batter slugging .600 against a pitcher allowing .250. The second draws also
     // when the first has walked him.
@@ -322,9 +322,10 @@ TEST_F(PrePitchTest, LateWithARunOnThirdBothWalkTestsAreDrawn) {
         int below_1000_draws;
     };
     const Case cases[] = {
-        {"the first test walks him, the second still draws", 0, 50, 50, {0, 999}, true, 2},
-        {"the first test does not, the second walks him", 0, 50, 50, {999, 0}, true, 2},
-        {"a strong hitter next: only the second test draws", 25, 50, 50, {0}, true, 1},
+        {"the first test walks him, the second still draws", 0, 0, 50, {0, 999}, true, 2},
+        {"the first test does not, the second walks him", 0, 0, 50, {999, 0}, true, 2},
+        {"a strong hitter next: only the second test draws", 25, 0, 50, {0}, true, 1},
+        {"the fielding manager never walks anyone", 0, 99, 0, {0, 0}, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -136,6 +136,33 @@ TEST_F(RunnersTest, RunsCreditedOnAWalkOffAndOtherwise) {
     }
 }
 
+TEST_F(RunnersTest, AWalkOffSingleEndsThePlay) {
+    // Tied in the ninth, runners on first and third: the runner from third wins it, and the
+    // runner from first, now on second, is not sent on to third to be thrown out.
+    home_bats(9, 3, 3);
+    bases(R1, NONE, R3);
+    ball(RF, false);
+    draws.queue(1000, {0, 999}); // a try and a throw-out, were he sent
+    apply_single(RIGHT, RIGHT, 1);
+    EXPECT_EQ(draws.count(1000), 0);
+    EXPECT_EQ(game->runs[HOME], 4);
+    EXPECT_EQ(game->outs, 0);
+    EXPECT_EQ(field_box().innings_pitched[pitcher()], 0);
+    EXPECT_EQ(field_box().putouts[slot_at(B3)][0], 0);
+    expect_bases(batter(), R1, NONE);
+    EXPECT_EQ(play_advance, ADVANCE_SINGLE);
+
+    // One run short of the win, the same play lets him try.
+    SetUp();
+    home_bats(9, 4, 3);
+    bases(R1, NONE, R3);
+    ball(RF, false);
+    draws.queue(1000, {0, 999});
+    apply_single(RIGHT, RIGHT, 1);
+    EXPECT_EQ(draws.count(1000), 2);
+    EXPECT_EQ(game->outs, 1);
+}
+
 TEST_F(RunnersTest, ADoubleNeverPutsTheBatterOnThird) {
     struct Case {
         std::initializer_list<int> draws; // try, safe
