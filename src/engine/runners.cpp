@@ -560,8 +560,8 @@ void apply_fly_out(int pitcher_hand, int batter_side) {
         set_runner_advance(2, 3);
     }
 
-    // The runner on second may tag for third.
-    if (occupied(SECOND) && !occupied(THIRD) && game().outs < 2) {
+    // The runner on second may tag for third, unless the sacrifice fly has won the game.
+    if (occupied(SECOND) && !occupied(THIRD) && game().outs < 2 && !walkoff_possible(runs)) {
         const int s2 = runner_speed(SECOND);
         int try_chance = 75 * s2 + 5 * push_setting() - 50 * arm + 750;
         if (fielder == CENTRE_FIELD) try_chance /= 2;

@@ -136,7 +136,7 @@ TEST_F(RunnersTest, RunsCreditedOnAWalkOffAndOtherwise) {
     }
 }
 
-TEST_F(RunnersTest, AWalkOffSingleEndsThePlay) {
+TEST_F(RunnersTest, AWalkOffEndsThePlay) {
     // Tied in the ninth, runners on first and third: the runner from third wins it, and the
     // runner from first, now on second, is not sent on to third to be thrown out.
     home_bats(9, 3, 3);
@@ -161,6 +161,19 @@ TEST_F(RunnersTest, AWalkOffSingleEndsThePlay) {
     apply_single(RIGHT, RIGHT, 1);
     EXPECT_EQ(draws.count(1000), 2);
     EXPECT_EQ(game->outs, 1);
+
+    // A sacrifice fly that wins it: the runner on second does not tag for third.
+    SetUp();
+    home_bats(10, 3, 3);
+    bases(NONE, R2, R3);
+    ball(RF, false);
+    draws.queue(1000, {0, 999});
+    apply_fly_out(RIGHT, RIGHT);
+    EXPECT_EQ(draws.count(1000), 0);
+    EXPECT_EQ(game->runs[HOME], 4);
+    EXPECT_EQ(game->outs, 1);
+    EXPECT_EQ(field_box().innings_pitched[pitcher()], 1);
+    expect_bases(NONE, R2, NONE);
 }
 
 TEST_F(RunnersTest, ADoubleNeverPutsTheBatterOnThird) {
