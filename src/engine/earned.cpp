@@ -309,13 +309,44 @@ void check_injuries() {
     const int bat = game.side_at_bat & 1;
     const int fld = 1 - bat;
     if (fielding_team != nullptr) check_injury(fld, *fielding_team, play_fielder);
-    if (batting_team != nullptr && current_batter != nullptr && current_batter->position != 0) {
-        const int place = game.batting_place[bat];
-        if (place < GAME_BATTING_PLACES)
-            check_injury(bat, *batting_team, game.batting_positions[bat][place]);
-    }
+    if (batting_team != nullptr && current_batter != nullptr && current_batter->position != 0)
+        check_batter_injury(bat, *batting_team);
     if (fielding_team != nullptr) check_injury(fld, *fielding_team, 0);
 }
+
+namespace {
+
+// The risk value of a player for one injury test: none for one who played every game of his
+// historical season; ten times as much while he plays more than his historical share.
+int injury_risk(const TeamRecord& team, int slot, int value) {
+    const PlayerRecord& historical = team.players[PLAYER_BLOCK_HISTORICAL][slot];
+    const PlayerRecord& simulated = team.players[PLAYER_BLOCK_SIMULATED][slot];
+    const int f = season_length(historical);
+    int g = historical.games;
+    if (g >= f) return 0;
+    if (historical.season_scaled == 0) g = games_per_team() * g / f;
+    return simulated.games > g ? value * 10 : value;
+}
+
+bool injury_drawn(int risk) {
+    const int severity = random_below(1000) / 100 + 1;
+    const int chance = random_below(1000);
+    return severity * chance < risk;
+}
+
+// The days an injured player is out, into his playing record.
+void set_injury_days(TeamRecord& team, int slot) {
+    PlayerRecord& playing = team.players[PLAYER_BLOCK_PLAYING][slot];
+    const int r = random_below(100);
+    playing.injury = static_cast<std::uint8_t>(injury_days_for_draw(r));
+    if (random_below(1600) == 0 && general_manager_universe()) {
+        playing.injury = LONG_INJURY_DAYS;
+        playing.games = LONG_INJURY_GAMES;
+        if (random_below(100) > 50) playing.retire_flag = 1;
+    }
+}
+
+} // namespace
 
 void check_injury(int side, TeamRecord& team, int position) {
     if (game_record == nullptr || injury_this_play != 0) return;
@@ -336,44 +367,39 @@ void check_injury(int side, TeamRecord& team, int position) {
         if (place >= 0) slot = game.batting_order[side][place];
     }
     if (!is_slot(slot)) return;
-    const PlayerRecord& historical = team.players[PLAYER_BLOCK_HISTORICAL][slot];
-    const PlayerRecord& simulated = team.players[PLAYER_BLOCK_SIMULATED][slot];
 
     int value = FIELDER_INJURY_VALUE;
     if (pitcher) {
         const int over = game.pitches_thrown[side] - game.allowance[side];
         value = over > 0 ? 1 + over : 1;
     }
-
-    // A player is at risk only while he plays more than his historical share of games; one
-    // who played every game of his historical season is never hurt.
-    const int f = season_length(historical);
-    int g = historical.games;
-    if (g >= f) {
-        value = 0;
-    } else {
-        if (historical.season_scaled == 0) g = games_per_team() * g / f;
-        if (simulated.games > g) value *= 10;
-    }
-
-    const int severity = random_below(1000) / 100 + 1;
-    const int chance = random_below(1000);
-    if (severity * chance >= value) return;
+    if (!injury_drawn(injury_risk(team, slot, value))) return;
 
     injury_this_play = 1;
     if (pitcher)
         relieve_injured_pitcher(side, team);
     else
         replace_injured_fielder(game, side, team, position, place);
+    set_injury_days(team, slot);
+}
 
-    PlayerRecord& playing = team.players[PLAYER_BLOCK_PLAYING][slot];
-    const int r = random_below(100);
-    playing.injury = static_cast<std::uint8_t>(injury_days_for_draw(r));
-    if (random_below(1600) == 0 && general_manager_universe()) {
-        playing.injury = LONG_INJURY_DAYS;
-        playing.games = LONG_INJURY_GAMES;
-        if (random_below(100) > 50) playing.retire_flag = 1;
+void check_batter_injury(int side, TeamRecord& team) {
+    if (game_record == nullptr || injury_this_play != 0) return;
+    if (side < 0 || side >= GAME_SIDES) return;
+    GameRecord& game = *game_record;
+    const int place = game.batting_place[side];
+    if (place >= GAME_BATTING_PLACES) return;
+    const int batter = play_batter;
+    if (!is_slot(batter) || game.batting_order[side][place] == batter) {
+        check_injury(side, team, game.batting_positions[side][place]);
+        return;
     }
+    // A pinch hitter whose place already holds the man who follows him (the new pitcher in
+    // the pitcher's place): the test is his, and he leaves the game anyway, so nobody has to
+    // come in for him.
+    if (!injury_drawn(injury_risk(team, batter, FIELDER_INJURY_VALUE))) return;
+    injury_this_play = 1;
+    set_injury_days(team, batter);
 }
 
 } // namespace vellamore

@@ -62,6 +62,11 @@ void check_injuries();
 // the general-manager mode, rarely, 127 days and perhaps for good.
 void check_injury(int side, TeamRecord& team, int position);
 
+// The injury test of the batter of the play: the test of his place's position, unless he is a
+// pinch hitter whose place already holds another man; then he himself is tested, and nobody
+// replaces him (he leaves the game anyway).
+void check_batter_injury(int side, TeamRecord& team);
+
 // One of the first seven bench entries has not appeared and is healthy (injury byte 0).
 int bench_substitute_available(int side, const TeamRecord& team);
 // Some entry of either relief list or the closer has not appeared and is healthy.

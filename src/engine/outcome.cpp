@@ -120,12 +120,12 @@ struct SituationCounts {
     int minimum_from_home = 5;   // and from 8 on
 };
 
-// The situations the game stands in: its month (and September too in October), late
-// pressure, runners in scoring position, and the home, surface and day situations, whose
+// The situations the game stands in: its month (October's games are counted with
+// September's, the last month the counters hold; index 6 is the late-and-close situation),
+// late pressure, runners in scoring position, and the home, surface and day situations, whose
 // counts are complemented when the game is in their other half.
 bool situation_selected(int j, int month, bool late, bool scoring) {
-    if (j == month) return true;
-    if (j == PLAYER_SITUATION_SEPTEMBER && month == 6) return true;
+    if (j == std::min(month, PLAYER_SITUATION_SEPTEMBER)) return true;
     if (j == PLAYER_SITUATION_LATE_CLOSE && late) return true;
     if (j == PLAYER_SITUATION_SCORING_POSITION && scoring) return true;
     return j >= PLAYER_SITUATION_HOME;
@@ -313,19 +313,14 @@ void add_line(std::array<std::int32_t, 7>& into, const std::array<int, 7>& line)
     for (int k = 0; k < 7; ++k) into[k] += line[k];
 }
 
-// Extra-base hits above the hits leave no singles to count: such a split keeps its hits as
-// singles and loses its extra-base hits.
-void repair_hit_lines(PlayerRecord& p) {
+// Extra-base hits above the hits leave no singles to count: such a batting split keeps its
+// hits as singles and loses its extra-base hits. A pitcher's allowed line is read as it is.
+void repair_batting_lines(PlayerRecord& p) {
     for (int k = 0; k < 2; ++k) {
         if (p.hits[k] < p.doubles[k] + p.triples[k] + p.home_runs[k]) {
             p.doubles[k] = 0;
             p.triples[k] = 0;
             p.home_runs[k] = 0;
-        }
-        if (p.hits_allowed[k] < p.doubles_allowed[k] + p.triples_allowed[k] + p.home_runs_allowed[k]) {
-            p.doubles_allowed[k] = 0;
-            p.triples_allowed[k] = 0;
-            p.home_runs_allowed[k] = 0;
         }
     }
 }
@@ -504,7 +499,7 @@ void add_team_to_league_totals(TeamRecord& team) {
     for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
         PlayerRecord& p = team.players[PLAYER_BLOCK_PLAYING][slot];
         if (!player_present(p) || player_is_placeholder(p)) continue;
-        repair_hit_lines(p);
+        repair_batting_lines(p);
         if (player_is_pitcher(p)) {
             const int throws = player_throws(p);
             for (int j = 0; j < 2; ++j) {

@@ -59,21 +59,38 @@ std::uint8_t batter_of_play() {
     return game().batting_order[side][place];
 }
 
-bool is_hit(int outcome) {
-    return outcome >= OUTCOME_SINGLE && outcome <= OUTCOME_HOME_RUN;
+// A batter's at-bats, hits and home runs booked so far in the game, over both hands.
+struct BookedBatting {
+    int at_bats = 0;
+    int hits = 0;
+    int home_runs = 0;
+};
+
+BookedBatting booked_batting(int slot) {
+    BookedBatting b;
+    if (slot >= GAME_SLOTS) return b;
+    const BoxCounters& box = game().box[batting_side()];
+    for (int hand = 0; hand < 2; ++hand) {
+        b.at_bats += box.at_bats[slot][hand];
+        b.hits += box.hits[slot][hand];
+        b.home_runs += box.home_runs[slot][hand];
+    }
+    return b;
 }
 
-// The pinch-hitting tallies of a plate appearance that is not a walk.
-void count_pinch_hit(int outcome) {
-    if (!pinch_hitter_up || outcome == OUTCOME_WALK || play_batter >= GAME_SLOTS) return;
+// The pinch-hitting tallies of a ball in play, from what the play booked for the batter: a
+// hit with an error is an at-bat but no hit, a sacrifice fly no at-bat.
+void count_pinch_hit(const BookedBatting& before, bool bases_loaded) {
+    if (!pinch_hitter_up || play_batter >= GAME_SLOTS) return;
+    const BookedBatting after = booked_batting(play_batter);
     BoxCounters& box = game().box[batting_side()];
-    box.pinch_at_bats[play_batter] = saturating_add(box.pinch_at_bats[play_batter], 1);
-    if (!is_hit(outcome)) return;
-    box.pinch_hits[play_batter] = saturating_add(box.pinch_hits[play_batter], 1);
-    if (outcome != OUTCOME_HOME_RUN) return;
-    box.pinch_home_runs[play_batter] = saturating_add(box.pinch_home_runs[play_batter], 1);
-    if (game().bases == (GAME_BASE_FIRST | GAME_BASE_SECOND | GAME_BASE_THIRD))
-        game().pinch_grand_slam = 1;
+    box.pinch_at_bats[play_batter] =
+        saturating_add(box.pinch_at_bats[play_batter], after.at_bats - before.at_bats);
+    box.pinch_hits[play_batter] =
+        saturating_add(box.pinch_hits[play_batter], after.hits - before.hits);
+    const int home_runs = after.home_runs - before.home_runs;
+    box.pinch_home_runs[play_batter] = saturating_add(box.pinch_home_runs[play_batter], home_runs);
+    if (home_runs > 0 && bases_loaded) game().pinch_grand_slam = 1;
 }
 
 // The error test of a ball in play, and what an error makes of an out: the batter reaches as
@@ -104,7 +121,6 @@ void play_ball_in_play(int walkoff_allowed) {
     place_batted_ball(outcome);
     outcome = defensive_adjustment(outcome);
     hit_through_infield(outcome);
-    count_pinch_hit(outcome);
     if (replay_running()) replay_earned_runs(outcome);
     if (outcome != OUTCOME_HOME_RUN) {
         check_injuries();
@@ -112,7 +128,11 @@ void play_ball_in_play(int walkoff_allowed) {
     }
     if (late_and_close()) count_situation(GAME_SITUATION_LATE_CLOSE, outcome);
     if (runner_in_scoring_position()) count_situation(GAME_SITUATION_SCORING_POSITION, outcome);
+    const BookedBatting before = booked_batting(play_batter);
+    const bool bases_loaded =
+        game().bases == (GAME_BASE_FIRST | GAME_BASE_SECOND | GAME_BASE_THIRD);
     apply_outcome(outcome, walkoff_allowed);
+    count_pinch_hit(before, bases_loaded);
 }
 
 // Everything after the runner events: intentional walk, hit batsman, bunt, or the pitch.
@@ -129,6 +149,25 @@ void settle_plate_appearance(int walkoff_allowed) {
         return;
     }
     if (game().outs < 3) play_ball_in_play(walkoff_allowed);
+}
+
+// A third out made on the bases (a pick-off, a runner caught stealing) ends the half-inning
+// before the batter's turn is done: he leads off his side's next half-inning, so his place
+// steps back for next_batter to bring him up again.
+void hold_batter_for_next_inning() {
+    GameRecord& g = game();
+    const int side = batting_side();
+    const int place = g.batting_place[side];
+    if (place >= GAME_BATTING_PLACES) return;
+    g.batting_place[side] =
+        static_cast<std::uint8_t>(place == 0 ? GAME_BATTING_PLACES - 1 : place - 1);
+}
+
+// A runner event ended the half-inning before the pitch.
+bool over_before_the_pitch(int walkoff_allowed) {
+    if (!half_inning_over(walkoff_allowed)) return false;
+    if (game().outs > 2) hold_batter_for_next_inning();
+    return true;
 }
 
 } // namespace
@@ -151,19 +190,19 @@ void play_plate_appearance(int walkoff_allowed) {
     // wild pitch). Nothing is played after that.
     try_balk();
     update_base_bits();
-    if (half_inning_over(walkoff_allowed)) return;
+    if (over_before_the_pitch(walkoff_allowed)) return;
     try_pickoff();
     update_base_bits();
-    if (half_inning_over(walkoff_allowed)) return;
+    if (over_before_the_pitch(walkoff_allowed)) return;
     try_steal_second();
     update_base_bits();
-    if (half_inning_over(walkoff_allowed)) return;
+    if (over_before_the_pitch(walkoff_allowed)) return;
     try_passed_ball();
     update_base_bits();
-    if (half_inning_over(walkoff_allowed)) return;
+    if (over_before_the_pitch(walkoff_allowed)) return;
     try_wild_pitch();
     update_base_bits();
-    if (half_inning_over(walkoff_allowed)) return;
+    if (over_before_the_pitch(walkoff_allowed)) return;
     settle_plate_appearance(walkoff_allowed);
 }
 
@@ -216,17 +255,6 @@ SituationCounts situation_counts(int outcome) {
     return c;
 }
 
-// Marks every entry of the slot the half-inning will write into as holding no play.
-void mark_log_slot_unused(GameRecord& g) {
-    const int kept = g.log_kept_count;
-    if (kept >= PLAY_LOG_HALF_INNINGS) return;
-    for (int i = 0; i < PLAY_LOG_PLAYS; ++i) {
-        PlayLogEntry entry = g.play_log[kept][i];
-        entry.code = PLAY_LOG_UNUSED;
-        g.play_log[kept][i] = entry;
-    }
-}
-
 } // namespace
 
 // ---- sides and the start of a half-inning ----
@@ -263,7 +291,6 @@ void start_half_inning() {
         g.runners[i] = runner;
     }
     clear_log_runner_bytes(g); // only while fewer than 18 half-innings are kept
-    mark_log_slot_unused(g);
     g.bases = 0;
     g.half_innings = static_cast<std::uint8_t>(g.half_innings + 1);
     set_batting_sides();

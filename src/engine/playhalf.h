@@ -18,11 +18,6 @@
 
 namespace vellamore {
 
-// The code byte of a play-log entry that holds no play of its half-inning: every entry of the
-// slot a half-inning writes into is marked so when it starts, so a reader can tell where the
-// plays of a half-inning that ended early (a walk-off) stop.
-constexpr std::uint8_t PLAY_LOG_UNUSED = 255;
-
 // Line-score arrays store per-inning values for innings 1..39; the totals go on beyond.
 constexpr int LINE_SCORE_INNINGS = 40;
 

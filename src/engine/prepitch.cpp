@@ -394,8 +394,8 @@ int decide_intentional_walk() {
     const int h = pitcher_hand();
     const int batter_slugging = bat_slugging(batter, h);
 
-    // The setting is the batting team's.
-    int a = batting_team->manager_profile[PROFILE_INTENTIONAL_WALK] * 10;
+    // The team in the field issues the walk, so its manager's setting decides.
+    int a = fielding_team->manager_profile[PROFILE_INTENTIONAL_WALK] * 10;
     bool walk = false;
 
     // Put a runner on an open first base when the next man is much the weaker hitter.
@@ -413,12 +413,15 @@ int decide_intentional_walk() {
         }
     }
 
-    // Late in a game that is tied or led, set up the force with a run on third.
+    // Late in a game that is tied or led, set up the force with a run on third. This test is
+    // made, with its draw, also when the first one has already walked the batter.
     const bool first = occupied(game, FIRST);
     const bool second = occupied(game, SECOND);
-    if (!walk && occupied(game, THIRD) && game.outs < 2 && game.inning > 7 &&
+    if (occupied(game, THIRD) && game.outs < 2 && game.inning > 7 &&
         game.runs[bat] >= game.runs[fld] && first != second) {
-        walk = !player_is_pitcher(batter) && batter_slugging > 325 && random_below(1000) < a;
+        const bool set_up_force =
+            !player_is_pitcher(batter) && batter_slugging > 325 && random_below(1000) < a;
+        walk = walk || set_up_force;
     }
     if (!walk) return 0;
 
@@ -467,11 +470,9 @@ int try_hit_by_pitch() {
     }
     log_this_play(PLAY_HIT_BY_PITCH, advance);
 
-    const int place = game.batting_place[bat];
-    if (!player_is_pitcher(batter) && injuries_on() && place < GAME_BATTING_PLACES) {
-        const int position = game.batting_positions[bat][place];
+    if (!player_is_pitcher(batter) && injuries_on()) {
         for (int i = 0; i < HIT_BY_PITCH_INJURY_TESTS; ++i)
-            check_injury(bat, *batting_team, position);
+            check_batter_injury(bat, *batting_team);
     }
     return 1;
 }

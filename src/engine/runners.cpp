@@ -240,7 +240,7 @@ int hit_spot(int fielder, int r) {
 
 // The state of a ground ball or caught ball while its pieces are worked out.
 struct OtherOut {
-    int fielder;          // who handled the ball
+    int fielder;          // who has the ball: the handler, after a double play its pivot man
     int arm;              // his arm (A)
     bool double_play = false;
     bool forced_at_home = false; // the runners on second and first then move up
@@ -304,6 +304,9 @@ void force_at_second(OtherOut& play, int x_rest) {
     if (turn < x + 125) {
         credit_double_play(play.fielder, receiver, FIRST_BASE);
         count_double_play();
+        // The man who turned it holds the ball now: a runner on third runs against his arm.
+        play.fielder = receiver;
+        play.arm = fielder_arm(receiver);
         play_fielder = static_cast<std::uint8_t>(receiver);
         play_receiver = FIRST_BASE;
         credit_putout_assist();
@@ -445,8 +448,10 @@ int advance_on_hit(int bases, int walkoff_allowed) {
     }
 
     // Single: the runner from first (now on second) may try for third. Not once the side is
-    // out: a runner thrown out at home for the third out ends the play.
-    if (n == 1 && occupied(SECOND) && !occupied(THIRD) && play_infield_hit == 0 && !three_outs()) {
+    // out (a runner thrown out at home for the third out ends the play), nor once the winning
+    // run has scored: the game is over.
+    if (n == 1 && occupied(SECOND) && !occupied(THIRD) && play_infield_hit == 0 && !three_outs() &&
+        !walkoff_possible(runs)) {
         const int s = runner_speed(SECOND);
         int try_chance = 75 * s + 5 * push - 75 * arm + 125;
         if (play_fielder == LEFT_FIELD) try_chance /= 20;
@@ -555,8 +560,8 @@ void apply_fly_out(int pitcher_hand, int batter_side) {
         set_runner_advance(2, 3);
     }
 
-    // The runner on second may tag for third.
-    if (occupied(SECOND) && !occupied(THIRD) && game().outs < 2) {
+    // The runner on second may tag for third, unless the sacrifice fly has won the game.
+    if (occupied(SECOND) && !occupied(THIRD) && game().outs < 2 && !walkoff_possible(runs)) {
         const int s2 = runner_speed(SECOND);
         int try_chance = 75 * s2 + 5 * push_setting() - 50 * arm + 750;
         if (fielder == CENTRE_FIELD) try_chance /= 2;

@@ -204,6 +204,8 @@ void fatal_error(const char* path, int memory_flag) {
         text += "\n\n Unable to access file '";
         text += path != nullptr ? path : "";
         text += "'\n";
+        if (platform_hooks.describe_missing_file != nullptr)
+            text += platform_hooks.describe_missing_file(path != nullptr ? path : "");
     }
     fatal_exit(text, true);
 }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace vellamore {
 
@@ -66,6 +67,9 @@ struct PlatformHooks {
     // Releases the mouse: resets the driver (removing the handler), unlocks the handler and the
     // cursor image and frees the cursor's save-under buffer, in that order.
     void (*release_mouse)() = nullptr;
+    // Lines the fatal error adds after the name of a file it could not access (where the
+    // program looked for it, how it is started); none when not set.
+    std::string (*describe_missing_file)(const char* path) = nullptr;
 };
 extern PlatformHooks platform_hooks;
 // Whether load_config started the sound (and the shut-down must stop it).
@@ -90,7 +94,8 @@ void system_shutdown();
 void set_video_mode(int mode);
 
 // Ends the program: "SYSTEM ERROR" with "Unable to access file '<path>'", or "Not Enough
-// Memory Available" when memory_flag is nonzero, on the standard error stream (the SDL backend
+// Memory Available" when memory_flag is nonzero, on the standard error stream, the file
+// followed by what platform_hooks.describe_missing_file says of it (the SDL backend
 // also shows it in a message box and waits for it to be closed; headless does not wait); then
 // releases the display, the driver and the sound and exits with code 8.
 [[noreturn]] void fatal_error(const char* path, int memory_flag);

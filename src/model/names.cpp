@@ -88,6 +88,18 @@ void open_name_files() {
     }
 }
 
+std::string missing_name_list() {
+    const int saved = last_list_file;
+    std::string missing;
+    for (int file = 0; file <= LAST_NAME_LIST_FILES && missing.empty(); ++file) {
+        last_list_file = file; // 0 stands for the male first names here
+        const std::string path = list_path(file == 0 ? NAME_LIST_MALE_FIRST : NAME_LIST_LAST);
+        if (!host::file_exists(path)) missing = path;
+    }
+    last_list_file = saved;
+    return missing;
+}
+
 void close_name_files() {
     for (NameList& entry : name_lists) entry.bytes.clear();
     last_list_file = 0;

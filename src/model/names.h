@@ -38,6 +38,9 @@ constexpr const char* FALLBACK_LAST_NAME = "DOE";
 // Reads the three lists; the last-name list is chosen by one draw of random_below(5) each time.
 // A list that cannot be opened stays closed. Opening again first closes the open lists.
 void open_name_files();
+// The path of the first list that is not there: the male first names, then the five last-name
+// lists ("" when all are). The female list may be missing: male names stand in for it.
+std::string missing_name_list();
 // Releases the lists read by open_name_files.
 void close_name_files();
 

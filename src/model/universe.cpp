@@ -24,6 +24,11 @@ bool leap_year(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || yea
 
 } // namespace
 
+std::string_view league_team_name(const UniverseRecord& universe, std::uint8_t code) {
+    if (!is_league_team_code(code)) return {};
+    return field_text(league_of_code(universe, code).team_names[team_code_index(code)]);
+}
+
 unsigned days_in_month(unsigned month, unsigned year) {
     switch (month) {
     case 0: case 2: case 4: case 6: case 7: case 9: case 11:

@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace vellamore {
 
@@ -205,6 +206,9 @@ inline LeagueRecord& league_of_code(UniverseRecord& universe, std::uint8_t code)
 inline const LeagueRecord& league_of_code(const UniverseRecord& universe, std::uint8_t code) {
     return universe.leagues[team_code_league(code)];
 }
+// The name the league's team-name table holds for a code of a league team; empty for any other
+// code (the All-Star codes, NO_TEAM, stray bytes of a file) and for an index without a name.
+std::string_view league_team_name(const UniverseRecord& universe, std::uint8_t code);
 
 // Season calendar. Day 0 is April 1; days count on without gaps. Entry m (1..8) is the last day
 // of the month before month m, months counted from April (0 April .. 8 December).

@@ -9,7 +9,14 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/mem.h>
 }
+
+#include <malloc.h>
+#include <sys/sysinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/audio.h"
 #include "platform/backend.h"
@@ -379,5 +386,29 @@ bool movie_waiting(Movie& movie) {
 MovieRect movie_changed_rect(const Movie& movie) { return movie.changed; }
 bool movie_palette_changed(const Movie& movie) { return movie.palette_changed; }
 const std::array<std::uint8_t, 768>& movie_palette(const Movie& movie) { return movie.palette; }
+
+void* movie_alloc(std::uint32_t size) {
+    if (size == 0) return nullptr;
+    void* block = size == UINT32_MAX ? nullptr : av_malloc(size);
+    if (block == nullptr) {
+        std::fputs("  Not enough memory.\n", stderr);
+        std::fflush(nullptr);
+        std::exit(MOVIE_NO_MEMORY_EXIT);
+    }
+    return block;
+}
+
+void movie_free(void* block) {
+    av_free(block);
+}
+
+std::uint64_t largest_free_memory() {
+    std::uint64_t system_free = 0;
+    struct sysinfo info {};
+    if (sysinfo(&info) == 0)
+        system_free = (static_cast<std::uint64_t>(info.freeram) + info.bufferram) * info.mem_unit;
+    const std::uint64_t heap_free = mallinfo2().fordblks;
+    return std::max(system_free, heap_free);
+}
 
 } // namespace vellamore::host

@@ -57,4 +57,15 @@ MovieRect movie_changed_rect(const Movie& movie);
 bool movie_palette_changed(const Movie& movie);
 const std::array<std::uint8_t, 768>& movie_palette(const Movie& movie);
 
+// Memory for the movie player, from the same allocator the movie library uses, so a block
+// can be handed to it or taken from it. movie_alloc: null for a size of 0; a size of
+// 0xFFFFFFFF, or one that cannot be had, prints "  Not enough memory." and ends the process
+// with MOVIE_NO_MEMORY_EXIT. movie_free: frees a block (null is ignored).
+constexpr int MOVIE_NO_MEMORY_EXIT = 16;
+void* movie_alloc(std::uint32_t size);
+void movie_free(void* block);
+// The memory a large request could get: the larger of what the system reports available and
+// what the heap holds free (the whole free heap, an upper bound of its largest free block).
+std::uint64_t largest_free_memory();
+
 } // namespace vellamore::host

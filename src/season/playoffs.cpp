@@ -87,18 +87,6 @@ void insert_postseason_game(LeagueRecord& league, int day, std::uint8_t home,
     insert_game(league, entry);
 }
 
-// A series of the second round or the final: blocks of games on consecutive days, the parks
-// exchanged from block to block, one free day between blocks.
-void insert_series(LeagueRecord& league, int day, std::uint8_t home, std::uint8_t visitor,
-                   int length) {
-    for (int games : series_segments(length)) {
-        for (int i = 0; i < games; ++i)
-            insert_postseason_game(league, day + i, home, visitor);
-        std::swap(home, visitor);
-        day += games + 1;
-    }
-}
-
 // The first entry of the current day or later.
 int first_entry_from_today(const LeagueRecord& league) {
     const std::uint16_t today = universe().current_day;
@@ -343,6 +331,16 @@ void schedule_final() {
     if (draw > 500) std::swap(home, visitor);
     insert_series(first, universe().round_first_day[2] + 1, home, visitor,
                   universe().series_length[2]);
+}
+
+void insert_series(LeagueRecord& league, int day, std::uint8_t home, std::uint8_t visitor,
+                   int length) {
+    for (int games : series_segments(length)) {
+        for (int i = 0; i < games; ++i)
+            insert_postseason_game(league, day + i, home, visitor);
+        std::swap(home, visitor);
+        day += games + 1;
+    }
 }
 
 std::vector<int> series_segments(int length) {

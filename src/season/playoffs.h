@@ -55,6 +55,11 @@ void schedule_final();
 
 // Block lengths of a series of the second round or the final (see the top of this file).
 std::vector<int> series_segments(int length);
+// Inserts a series of `length` games from the day: blocks of night games on consecutive days,
+// `home` hosting the first block, the parks exchanged from block to block, one free day
+// between blocks.
+void insert_series(LeagueRecord& league, int day, std::uint8_t home, std::uint8_t visitor,
+                   int length);
 
 // Move decided first-round winners into slots 4 and 5 and remove their remaining games. 1 when
 // the league's first round is over (or it has none), else 0.

@@ -1,6 +1,9 @@
 // The human- and computer-managed teams of the general-manager mode: the two lists of team
-// cache slots the GM set-up screen shows side by side, and the reset of a team's
-// general-manager record when the team changes hands.
+// cache slots, the reset of a team's general-manager record when the team changes hands, and
+// the GM Set Up screen (44), which shows both lists side by side. Dragging a computer team
+// onto the human list asks for its general manager's name and makes it human-managed;
+// dragging a human team anywhere off its row gives it back to the computer. Changed teams
+// go into the team cache and are written with the others at the end.
 #pragma once
 
 #include <array>
@@ -30,5 +33,22 @@ int list_computer_teams();
 void reset_gm_record(TeamRecord& team);
 // Resets the record of every cached team and marks the cache changed.
 void reset_all_gm_records();
+
+constexpr int GM_SETUP_PICTURE = 46;
+constexpr int GM_SETUP_ROWS = 16;             // rows of each list
+constexpr int GM_SETUP_FIRST_COMPUTER_ROW = 16; // fields 0-15 human rows, 16-31 computer rows
+constexpr int GM_SETUP_FIELDS = 32;
+
+// The general manager's name popup the set-up asks before a team becomes human-managed:
+// RESULT_STAY when the name was written into the team's general-manager record, otherwise
+// the code that left it (the team untouched). Until the popup is built, the screen runner's
+// refusal of its screen stands for the user leaving it: nothing changes and the set-up stays.
+extern int (*gm_name_popup)(TeamRecord& team);
+
+// Moves the entries of a list to its front, keeping their order.
+void pack_team_list(std::array<std::uint8_t, TEAM_CACHE_SLOTS>& list);
+
+// Puts the GM Set Up screen under SCREEN_GM_SETUP.
+void register_gm_setup_screen();
 
 } // namespace vellamore

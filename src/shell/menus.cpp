@@ -24,6 +24,7 @@
 #include "season/startnew.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
+#include "shell/loadgame.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
 
@@ -310,7 +311,7 @@ int start_fantasy_draft() {
 int main_menu_command(int item) {
     switch (item) {
     case 0: return play_exhibition_game();
-    case 1: return not_available(MENU_MAIN, item); // saved games
+    case 1: return load_saved_game();
     case 2: return start_fantasy_draft();
     case 3: return start_gm_challenge();
     case 4:

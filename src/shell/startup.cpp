@@ -1,6 +1,11 @@
 #include "shell/startup.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
+#include <ostream>
+#include <string_view>
 
 #include "engine/hhstats.h"
 #include "generic/animate.h"
@@ -26,12 +31,16 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/headless/script.h"
 #include "season/back.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
+#include "shell/loadgame.h"
 #include "shell/menus.h"
 #include "shell/config.h"
 #include "shell/ballpark.h"
@@ -39,6 +48,7 @@
 #include "shell/gamesetup.h"
 #include "shell/lineupx.h"
 #include "shell/savename.h"
+#include "shell/setbox.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
 
@@ -86,7 +96,68 @@ bool gm_mode_on() {
     return current_universe != nullptr && current_universe->gm_mode == 1;
 }
 
+void write_help(std::ostream& out) {
+    out << PROGRAM_USAGE << "\n"
+        << "The league-management program. DATA_DIRECTORY holds the read-only data (scrns35,\n"
+           "ovrlys35, anms35, NAMES35, sdms35, ...); without it they are read from the current\n"
+           "directory. The working files (system.35, gnek35.cfg, extras35, teams35) are always\n"
+           "read and written in the current directory.\n"
+           "The exit code names what is to run next: 3 the play program (a game waits in\n"
+           "game.35), 6 the fantasy draft, 8 back to the system (also after a fatal error).\n"
+           "VELLAMORE_BACKEND=headless VELLAMORE_SCRIPT=FILE runs it without a window on an\n"
+           "input script; it then ends with 64 for a bad script, 70 when an expect-screen step\n"
+           "fails and 71 when the script runs out. VELLAMORE_SEED=N fixes the random seed.\n";
+}
+
+std::string absolute_directory(std::string_view dos_path) {
+    std::error_code error;
+    const std::string host = dos_path.empty() ? std::string(".") : host::host_path(dos_path);
+    std::filesystem::path absolute = std::filesystem::absolute(host, error);
+    if (error) return host;
+    std::string text = absolute.lexically_normal().string();
+    if (text.size() > 1 && text.back() == '/') text.pop_back();
+    return text;
+}
+
 } // namespace
+
+int check_command_line(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    if (argc < 2 || argv[1] == nullptr) return -1;
+    const std::string_view first = argv[1];
+    if (first == "--help" || first == "-h") {
+        write_help(out);
+        return 0;
+    }
+    if (first.starts_with('-')) {
+        err << "vellamore: unknown option '" << first << "'\n" << PROGRAM_USAGE << "\n";
+        return EXIT_BAD_COMMAND_LINE;
+    }
+    return -1;
+}
+
+bool headless_run_has_script(std::ostream& err) {
+    if (host::backend_kind() != host::BackendKind::headless) return true;
+    const char* script = std::getenv("VELLAMORE_SCRIPT");
+    if (script != nullptr && *script != '\0') return true;
+    err << "vellamore: the headless backend (VELLAMORE_BACKEND=headless) takes its input from a\n"
+           "script, and none is named: set VELLAMORE_SCRIPT=FILE (steps such as key ENTER,\n"
+           "click X Y, shot FILE.png, expect-screen N; see src/platform/headless/script.h)\n";
+    return false;
+}
+
+std::string describe_start_up_file(const char* path) {
+    const std::string& prefix = data_path();
+    const std::string_view file = path != nullptr ? path : "";
+    std::string text;
+    if (!prefix.empty() && file.starts_with(prefix)) {
+        text = " It was looked for in the data directory '" + absolute_directory(prefix) + "'.\n";
+    } else {
+        text = " It was looked for in the working directory '" + absolute_directory("") + "'";
+        text += prefix.empty() ? ", which without DATA_DIRECTORY holds the read-only data too.\n"
+                               : ".\n";
+    }
+    return text + " " + PROGRAM_USAGE + "\n";
+}
 
 void take_command_line(int argc, char** argv) {
     set_data_path(argc > 1 && argv[1] != nullptr ? argv[1] : "");
@@ -101,6 +172,9 @@ void register_program_screens() {
     register_configuration_screen();
     register_universe_screen();
     register_save_name_screen();
+    register_load_game_screen();
+    register_games_of_note_screens();
+    register_gm_setup_screen();
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();
@@ -128,6 +202,9 @@ void connect_program_services() {
 
 void start_up(int argc, char** argv) {
     take_command_line(argc, argv);
+    // A file missing now means the installation or the argument is wrong: the message says
+    // where the file was looked for and how the program is started.
+    platform_hooks.describe_missing_file = describe_start_up_file;
     mouse_locked = 0;
     stats_view_mode = 0; // historical statistics
     picked_team_code.fill(EMPTY_PICK);
@@ -155,6 +232,7 @@ void start_up(int argc, char** argv) {
     // may read it: a missing file ends the program before anything is booked.
     open_head_to_head_file();
     finish_returned_game();
+    platform_hooks.describe_missing_file = nullptr;
 }
 
 int dispatch_menu_code(int code) {
@@ -211,6 +289,9 @@ int shut_down() {
 }
 
 int program_main(int argc, char** argv) {
+    if (const int code = check_command_line(argc, argv, std::cout, std::cerr); code >= 0)
+        return code;
+    if (!headless_run_has_script(std::cerr)) return host::SCRIPT_EXIT_BAD_SCRIPT;
     start_up(argc, argv);
     main_menu_loop();
     return shut_down();

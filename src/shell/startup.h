@@ -8,12 +8,37 @@
 // back to the system); a launcher outside acts on the code and starts this program again.
 #pragma once
 
+#include <iosfwd>
+#include <string>
+
 namespace vellamore {
 
-// The whole program: start_up, main_menu_loop, shut_down. Returns the exit code (the run
-// state). A missing essential file ends the process at once with exit code 8 and "SYSTEM
-// ERROR" naming the file on the standard error stream.
+// The one argument the program takes, as --help and the start-up's fatal errors show it.
+inline constexpr const char* PROGRAM_USAGE = "usage: vellamore [DATA_DIRECTORY]";
+// The exit code of a command line the program does not take (an unknown option).
+constexpr int EXIT_BAD_COMMAND_LINE = 2;
+
+// The whole program: the command line and the headless script checked, then start_up,
+// main_menu_loop, shut_down. Returns the exit code (the run state; 0 after --help,
+// EXIT_BAD_COMMAND_LINE, or the headless script's SCRIPT_EXIT_BAD_SCRIPT when none is named).
+// A missing essential file ends the process at once with exit code 8 and "SYSTEM ERROR"
+// naming the file and where it was looked for on the standard error stream.
 int program_main(int argc, char** argv);
+
+// What the command line settles before anything starts: --help (or -h) prints the usage on
+// `out` and gives 0; an argument that starts with '-' and is no option of the program prints
+// its name and the usage on `err` and gives EXIT_BAD_COMMAND_LINE; otherwise -1 (start).
+int check_command_line(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+// A run on the headless backend takes its input from the script VELLAMORE_SCRIPT names; without
+// one it could never end. False (with the reason on `err`) when the headless backend is chosen
+// and no script is named.
+bool headless_run_has_script(std::ostream& err);
+
+// The lines a fatal error at start-up adds after the file it could not access: the directory
+// it was looked for in (the data directory for read-only data, else the working directory),
+// and the usage.
+std::string describe_start_up_file(const char* path);
 
 // The data prefix from the command line: the first argument whole when there is one, else the
 // current directory.

@@ -692,7 +692,7 @@ std::uint64_t record_hash(const GameRecord& g) {
 
 // Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 7-0 home shutout in which the runs
 // come on an error, a home run, a balk and a single after a wild pitch and an intentional walk.
-constexpr std::uint64_t GOLDEN_GAME_HASH = 0x17a6a179ea551f8eull;
+constexpr std::uint64_t GOLDEN_GAME_HASH = 0xace26eaf7cbf6b65ull;
 const char* const GOLDEN_GAME_TEXT = R"(V 0 0 0 0 0 0 0 0 0 | R 0 H 5 E 1 LOB 4
 H 0 0 2 2 4 4 4 7 7 | R 7 H 8 E 0 LOB 3
 0/1 e22 p1 ab3 r0 h0 rbi0 bb0 k2 po6 a0

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/outcome.h"
+#include "engine/prepitch.h"
 #include "play_fixture.h"
 
 namespace {
@@ -447,6 +448,52 @@ TEST_F(InjuryTest, EachPlateAppearanceTestsHandlerBatterAndPitcher) {
         EXPECT_EQ(draws.count(1000), 2 * c.tests);
         EXPECT_EQ(injury_this_play, 0);
     }
+}
+
+TEST_F(InjuryTest, APinchHitterForThePitcherIsTestedHimself) {
+    // The visitors' pinch hitter bats in the pitcher's place, which already holds the reliever
+    // who will pitch the next half-inning. A hurt pinch hitter is out for days; the reliever
+    // stays healthy and in the game, and nobody comes in for either of them.
+    constexpr int PINCH = FIRST_BENCH + 1;
+    reliever(VISITORS, 0, RELIEVER);
+    reliever(VISITORS, 1, SECOND_RELIEVER);
+    add_player(*visitors, PINCH, 3);
+    game->current_pitcher[VISITORS] = RELIEVER;
+    game->batting_order[VISITORS][8] = RELIEVER;
+    game->appeared[VISITORS][RELIEVER] = 1;
+    game->appeared[VISITORS][PINCH] = 1;
+    const auto pinch_hitter_up_now = [&] {
+        at_plate(8);
+        pinch_hitter_up = 1;
+        pinch_hitter_slot = PINCH;
+        play_batter = PINCH;
+        current_batter = &playing(VISITORS, PINCH);
+        injury_this_play = 0;
+    };
+
+    // The plate appearance's tests: the shortstop handles it unhurt, then the batter is hurt.
+    pinch_hitter_up_now();
+    play_fielder = 5;
+    draws.queue(1000, {999, 999, 0, 0});
+    draws.queue(1600, {1});
+    check_injuries();
+    EXPECT_EQ(draws.count(1000), 4);
+    EXPECT_NE(playing(VISITORS, PINCH).injury, 0);
+
+    // Hit by a pitch: the ten tests are his too; the second one hurts him.
+    playing(VISITORS, PINCH).injury = 0;
+    pinch_hitter_up_now();
+    draws.asked.clear();
+    draws.queue(1000, {0, 999, 999, 0, 0});
+    draws.queue(1600, {1});
+    ASSERT_EQ(try_hit_by_pitch(), 1);
+    EXPECT_EQ(draws.count(1000), 5);
+    EXPECT_NE(playing(VISITORS, PINCH).injury, 0);
+
+    EXPECT_EQ(playing(VISITORS, RELIEVER).injury, 0);
+    EXPECT_EQ(game->current_pitcher[VISITORS], RELIEVER);
+    EXPECT_EQ(game->batting_order[VISITORS][8], RELIEVER);
+    EXPECT_EQ(game->appeared[VISITORS][SECOND_RELIEVER], 0);
 }
 
 TEST_F(InjuryTest, InjuryLengths) {

@@ -424,8 +424,9 @@ TEST_F(OutcomeTest, APitchersLateAndScoringPositionRatingsCountAtEveryPlateAppea
     EXPECT_NEAR(game->pitcher_rates[1][RIGHT][OUTCOME_STRIKEOUT], 1200, 2);
 }
 
-TEST_F(OutcomeTest, SituationalCountsOfHomeAndAwayMoveTheBatterWithinTheirLimits) {
-    universe->stats_option = 2;
+// A batter shaped by his own situational counts: 1000 plate appearances, 300 singles, 100
+// walks and 100 strikeouts.
+PlayerRecord counted_singles_hitter() {
     PlayerRecord batter = norm_batter();
     batter.rating_mode = 2;
     for (int k = 0; k < 2; ++k) {
@@ -435,6 +436,12 @@ TEST_F(OutcomeTest, SituationalCountsOfHomeAndAwayMoveTheBatterWithinTheirLimits
         batter.walks[k] = 50;
         batter.strikeouts[k] = 50;
     }
+    return batter;
+}
+
+TEST_F(OutcomeTest, SituationalCountsOfHomeAndAwayMoveTheBatterWithinTheirLimits) {
+    universe->stats_option = 2;
+    PlayerRecord batter = counted_singles_hitter();
     // Of his 1000 plate appearances, 500 at home with 250 of his 300 singles.
     batter.sit_at_bats[PLAYER_SITUATION_HOME] = 450;
     batter.sit_walks[PLAYER_SITUATION_HOME] = 50;
@@ -448,6 +455,24 @@ TEST_F(OutcomeTest, SituationalCountsOfHomeAndAwayMoveTheBatterWithinTheirLimits
     EXPECT_NEAR(rates_of(thresholds(batter, unknown_pitcher()))[0], 2 * 300 * 1.27, 2);
     game->side_at_bat = 0; // away: .100 against .300, held to 0.73
     EXPECT_NEAR(rates_of(thresholds(batter, unknown_pitcher()))[0], 2 * 300 * 0.73, 2);
+}
+
+TEST_F(OutcomeTest, OctoberGamesUseTheSeptemberCountsAndNeverTheLateAndCloseOnes) {
+    universe->stats_option = 2;
+    PlayerRecord batter = counted_singles_hitter();
+    game->inning = 1; // no late pressure
+    game->day = 190;  // October
+    const int plain = rates_of(thresholds(batter, unknown_pitcher()))[0];
+
+    // 100 plate appearances late and close with 50 singles: .500 against his .300.
+    batter.sit_at_bats[PLAYER_SITUATION_LATE_CLOSE] = 100;
+    batter.sit_hits[PLAYER_SITUATION_LATE_CLOSE] = 50;
+    EXPECT_EQ(rates_of(thresholds(batter, unknown_pitcher()))[0], plain);
+
+    // The same in September: a tenth of his plate appearances at 5/3 of his rate.
+    batter.sit_at_bats[PLAYER_SITUATION_SEPTEMBER] = 100;
+    batter.sit_hits[PLAYER_SITUATION_SEPTEMBER] = 50;
+    EXPECT_NEAR(rates_of(thresholds(batter, unknown_pitcher()))[0], plain * 1.067, 2);
 }
 
 // ---- game state ----
@@ -529,6 +554,20 @@ TEST_F(LeagueNormTest, ExtraBaseHitsAboveTheHitsAreDropped) {
     EXPECT_EQ(p.doubles[RIGHT], 450);
     EXPECT_EQ(league_totals()[LEFT][RIGHT][0], 100);
     EXPECT_EQ(league_totals()[LEFT][RIGHT][1], 0);
+
+    // A pitcher's allowed line is read as it stands and left so.
+    PlayerRecord& pitcher = team->players[PLAYER_BLOCK_PLAYING][1];
+    pitcher = norm_pitcher(RIGHT);
+    pitcher.hits_allowed[LEFT] = 100;
+    clear_league_totals();
+    add_team_to_league_totals(*team);
+    EXPECT_EQ(pitcher.hits_allowed[LEFT], 100);
+    EXPECT_EQ(pitcher.doubles_allowed[LEFT], 450);
+    EXPECT_EQ(pitcher.triples_allowed[LEFT], 50);
+    EXPECT_EQ(pitcher.home_runs_allowed[LEFT], 300);
+    EXPECT_EQ(league_totals()[RIGHT][LEFT][0], 0);
+    EXPECT_EQ(league_totals()[RIGHT][LEFT][1], 450);
+    EXPECT_EQ(league_totals()[RIGHT][LEFT][3], 300);
 }
 
 TEST_F(LeagueNormTest, NormsScaleByTheFactorsOfTheUniverseKind) {

@@ -11,6 +11,7 @@
 #include "engine/backgame.h"
 #include "engine/invariants.h"
 #include "engine/outcome.h"
+#include "engine/subs.h"
 #include "game_fixture.h"
 #include "play_fixture.h"
 
@@ -58,9 +59,11 @@ TEST_F(HalfInning, StartCountsHalvesAndInningsAndSwitchesSides) {
     g().outs = 2;
     g().half_runs = 4;
     put_runners(7);
-    // A stale entry in the slot the half-inning will write into.
+    // A stale entry in the slot the half-inning will write into: its runner bytes are
+    // cleared, its other bytes stay as stored (saved games and archives carry them).
     PlayLogEntry stale = g().play_log[0][5];
     stale.code = PLAY_WALK;
+    stale.outs_and_batter = 0x2d;
     stale.runners[1] = 7;
     g().play_log[0][5] = stale;
 
@@ -80,10 +83,11 @@ TEST_F(HalfInning, StartCountsHalvesAndInningsAndSwitchesSides) {
         EXPECT_EQ(r.slot, GAME_NO_PLAYER);
         EXPECT_EQ(r.pitcher, GAME_NO_PLAYER);
     }
-    for (const PlayLogEntry& e : g().play_log[0]) {
-        EXPECT_EQ(e.code, PLAY_LOG_UNUSED);
+    for (const PlayLogEntry& e : g().play_log[0])
         for (std::uint8_t r : e.runners) EXPECT_EQ(r, PLAY_LOG_EMPTY_BASE);
-    }
+    EXPECT_EQ(g().play_log[0][5].code, PLAY_WALK);
+    EXPECT_EQ(g().play_log[0][5].outs_and_batter, 0x2d);
+    EXPECT_EQ(g().play_log[0][0].code, 0);
 
     start_half_inning();
     EXPECT_EQ(g().half_innings, 2);
@@ -428,6 +432,83 @@ TEST_F(PlateAppearance, AWalkOffRunBeforeThePitchEndsIt) {
     EXPECT_EQ(g.box[HOME].walks[batter][0] + g.box[HOME].walks[batter][1], 0);
     EXPECT_EQ(g.box[VISITORS].faced[STARTER][0] + g.box[VISITORS].faced[STARTER][1], 0);
     EXPECT_TRUE(half_inning_over(1));
+}
+
+// Two outs, a runner on first, the fourth man of the order up: the runner is picked off or
+// caught stealing for the third out before the pitch. The batter's turn is not over: he leads
+// off his side's next half-inning, and nothing of a plate appearance is booked for him.
+TEST_F(PlateAppearance, AThirdOutOnTheBasesBringsTheSameBatterUpNextInning) {
+    using namespace play_fixture;
+    struct Case {
+        const char* what;
+        std::initializer_list<int> draws; // the draws of a thousand before the pitch
+        int code;
+    };
+    const Case cases[] = {
+        // no balk; the throw, no error, picked off
+        {"picked off", {999, 0, 0, 0}, PLAY_PICKED_OFF},
+        // no balk, no throw; the attempt, not safe, no error on the throw: caught
+        {"caught stealing", {999, 999, 0, 999, 0}, PLAY_CAUGHT_STEALING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        GameRecord& g = *game;
+        system.injuries_on = 0;
+        g.outs = 2;
+        g.batting_place[VISITORS] = 2;
+        runner(1, FIRST_BATTER + 2);
+        draws.fallback = [](std::uint32_t n) {
+            if (n == 0x8000) return 16384;
+            return static_cast<int>(n) - 1;
+        };
+        draws.queue(1000, c.draws);
+
+        play_plate_appearance(0);
+        ASSERT_EQ(g.outs, 3);
+        EXPECT_EQ(last_play().code, c.code);
+        const int batter = FIRST_BATTER + 3;
+        EXPECT_EQ(play_batter, batter);
+        EXPECT_EQ(g.box[VISITORS].at_bats[batter][0] + g.box[VISITORS].at_bats[batter][1], 0);
+        EXPECT_EQ(g.box[HOME].faced[STARTER][0] + g.box[HOME].faced[STARTER][1], 0);
+
+        next_batter();
+        EXPECT_EQ(g.batting_place[VISITORS], 3);
+        EXPECT_EQ(current_batter, &playing(VISITORS, batter));
+        TearDown();
+    }
+}
+
+// A pinch hitter in the ninth reaches on a single with an error: an at-bat, no hit, so no
+// pinch hit either.
+TEST_F(PlateAppearance, APinchHitWithAnErrorIsAPinchAtBatButNoPinchHit) {
+    using namespace play_fixture;
+    GameRecord& g = *game;
+    system.injuries_on = 0;
+    g.inning = 9;
+    g.half_innings = 17;
+    g.batting_place[VISITORS] = 255; // the leadoff man, a weak hitter, is up next
+    set_line(playing(VISITORS, FIRST_BATTER), 250, 10, 0, 5);
+    constexpr int PINCH = FIRST_BENCH;
+    bench_player(VISITORS, 0, PINCH, 1);
+    set_line(playing(VISITORS, PINCH), 250, 150, 50, 25);
+    draws.fallback = [](std::uint32_t n) {
+        if (n == 0x8000) return 16384;
+        return static_cast<int>(n) - 1;
+    };
+    // Not hit by the pitch; then the outcome draw 0, a single. The error test (999) fails him.
+    draws.queue(1000, {999, 0});
+
+    play_plate_appearance(0);
+    ASSERT_EQ(pinch_hitter_up, 1);
+    ASSERT_EQ(play_batter, PINCH);
+    const BoxCounters& box = g.box[VISITORS];
+    EXPECT_EQ(last_play().code, PLAY_REACHED_ON_ERROR);
+    EXPECT_EQ(on(1), PINCH);
+    EXPECT_EQ(box.at_bats[PINCH][0] + box.at_bats[PINCH][1], 1);
+    EXPECT_EQ(box.hits[PINCH][0] + box.hits[PINCH][1], 0);
+    EXPECT_EQ(box.pinch_at_bats[PINCH], 1);
+    EXPECT_EQ(box.pinch_hits[PINCH], 0);
 }
 
 } // namespace

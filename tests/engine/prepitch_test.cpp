@@ -301,6 +301,50 @@ TEST_F(PrePitchTest, IntentionalWalkOfAStrongBatterBeforeAWeakOne) {
     }
 }
 
+TEST_F(PrePitchTest, LateWithARunOnThirdBothWalkTestsAreDrawnAndTheFieldingManagerDecides) {
+    // Eighth inning, visitors ahead 2-1, one out, runners on second and third: both tests
+    // apply to a batter slugging .600 against a pitcher allowing .250. The second draws also
+    // when the first has walked him.
+    set_line(playing(VISITORS, 12), 250, 75, 25, 25);
+    playing(HOME, STARTER).hits_allowed[RIGHT] = 100;
+    game->inning = 8;
+    game->runs[VISITORS] = 2;
+    game->runs[HOME] = 1;
+    game->outs = 1;
+    runner(2, 14);
+    runner(3, 11);
+    struct Case {
+        std::string what;
+        int next_home_runs; // 0: a weak hitter next, the first test may walk him
+        int batting_setting, fielding_setting;
+        std::initializer_list<int> draws;
+        bool walk;
+        int below_1000_draws;
+    };
+    const Case cases[] = {
+        {"the first test walks him, the second still draws", 0, 0, 50, {0, 999}, true, 2},
+        {"the first test does not, the second walks him", 0, 0, 50, {999, 0}, true, 2},
+        {"a strong hitter next: only the second test draws", 25, 0, 50, {0}, true, 1},
+        {"the fielding manager never walks anyone", 0, 99, 0, {0, 0}, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_intentional_walk = 0;
+        bat_box().intentional_walks[12] = 0;
+        batting_team->manager_profile[PROFILE_INTENTIONAL_WALK] =
+            static_cast<std::uint8_t>(c.batting_setting);
+        fielding_team->manager_profile[PROFILE_INTENTIONAL_WALK] =
+            static_cast<std::uint8_t>(c.fielding_setting);
+        set_line(playing(VISITORS, 13), 250, 50, c.next_home_runs, 25);
+        draws.asked.clear();
+        draws.queued.clear();
+        draws.queue(1000, c.draws);
+        EXPECT_EQ(decide_intentional_walk(), c.walk ? 1 : 0);
+        EXPECT_EQ(bat_box().intentional_walks[12], c.walk ? 1 : 0);
+        EXPECT_EQ(draws.count(1000), c.below_1000_draws);
+    }
+}
+
 // ---- hit by pitch ----
 
 TEST_F(PrePitchTest, AHitBatsmanWithTheBasesLoadedForcesInARun) {

@@ -136,6 +136,46 @@ TEST_F(RunnersTest, RunsCreditedOnAWalkOffAndOtherwise) {
     }
 }
 
+TEST_F(RunnersTest, AWalkOffEndsThePlay) {
+    // Tied in the ninth, runners on first and third: the runner from third wins it, and the
+    // runner from first, now on second, is not sent on to third to be thrown out.
+    home_bats(9, 3, 3);
+    bases(R1, NONE, R3);
+    ball(RF, false);
+    draws.queue(1000, {0, 999}); // a try and a throw-out, were he sent
+    apply_single(RIGHT, RIGHT, 1);
+    EXPECT_EQ(draws.count(1000), 0);
+    EXPECT_EQ(game->runs[HOME], 4);
+    EXPECT_EQ(game->outs, 0);
+    EXPECT_EQ(field_box().innings_pitched[pitcher()], 0);
+    EXPECT_EQ(field_box().putouts[slot_at(B3)][0], 0);
+    expect_bases(batter(), R1, NONE);
+    EXPECT_EQ(play_advance, ADVANCE_SINGLE);
+
+    // One run short of the win, the same play lets him try.
+    SetUp();
+    home_bats(9, 4, 3);
+    bases(R1, NONE, R3);
+    ball(RF, false);
+    draws.queue(1000, {0, 999});
+    apply_single(RIGHT, RIGHT, 1);
+    EXPECT_EQ(draws.count(1000), 2);
+    EXPECT_EQ(game->outs, 1);
+
+    // A sacrifice fly that wins it: the runner on second does not tag for third.
+    SetUp();
+    home_bats(10, 3, 3);
+    bases(NONE, R2, R3);
+    ball(RF, false);
+    draws.queue(1000, {0, 999});
+    apply_fly_out(RIGHT, RIGHT);
+    EXPECT_EQ(draws.count(1000), 0);
+    EXPECT_EQ(game->runs[HOME], 4);
+    EXPECT_EQ(game->outs, 1);
+    EXPECT_EQ(field_box().innings_pitched[pitcher()], 1);
+    expect_bases(NONE, R2, NONE);
+}
+
 TEST_F(RunnersTest, ADoubleNeverPutsTheBatterOnThird) {
     struct Case {
         std::initializer_list<int> draws; // try, safe
@@ -504,6 +544,40 @@ TEST_F(RunnersTest, DoublePlays) {
         EXPECT_EQ(field_box().faced[pitcher()][RIGHT], 1);
         EXPECT_EQ(field_box().innings_pitched[pitcher()],
                   (c.outs_after - c.outs_before) == 3 ? 10 : c.outs_after - c.outs_before);
+        TearDown();
+    }
+}
+
+TEST_F(RunnersTest, AfterADoublePlayTheRunnerOnThirdRunsAgainstThePivotMan) {
+    // First and third, no outs, a grounder turned into a double play at second: the man who
+    // turned it holds the ball, so the runner on third tries against his arm, and a ball
+    // fielded by the pitcher or a corner man does not stop or halve the try. The shortstop's
+    // arm of 12 makes the try 525 and the out above 625 (775 and 875 against an arm of 7).
+    struct Case {
+        const char* name;
+        int fielder;
+        std::initializer_list<int> draws; // force or not, who covers, the turn, go, throw
+        int runs, outs, third_after;
+    };
+    const Case cases[] = {
+        {"1-6-3, he goes and is out", P, {0, 0, 0, 524, 626}, 0, 3, NONE},
+        {"1-6-3, he goes and scores", P, {0, 0, 0, 524, 625}, 1, 2, NONE},
+        {"1-6-3, the strong arm holds him", P, {0, 0, 0, 525}, 0, 2, R3},
+        {"5-4-3, the try is not halved", B3, {0, 500, 0, 774, 875}, 1, 2, NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        for_blocks(*fielding_team, slot_at(SS), [](PlayerRecord& p) { set_player_arm(p, 12); });
+        bases(R1, NONE, R3);
+        ball(c.fielder, true);
+        draws.queue(1000, c.draws);
+        apply_other_out(RIGHT, RIGHT);
+        EXPECT_EQ(play_code, PLAY_GROUNDED_INTO_DOUBLE_PLAY);
+        EXPECT_EQ(draws.count(1000), static_cast<int>(c.draws.size()));
+        EXPECT_EQ(game->runs[VISITORS], c.runs);
+        EXPECT_EQ(game->outs, c.outs);
+        EXPECT_EQ(on(3), c.third_after);
         TearDown();
     }
 }

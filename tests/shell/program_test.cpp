@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -65,6 +66,12 @@ struct ProgramRun {
 const std::vector<std::string> EXIT_TO_SYSTEM = {"expect-screen 74", "key ESC", "key UP",
                                                  "key ENTER"};
 
+// Main "DU Radarevud" (item 3), which opens GM Set Up.
+const std::vector<std::string> START_GM_MODE = {"expect-screen 74", "key ESC", "key DOWN",
+                                                "key DOWN", "key DOWN", "key ENTER",
+                                                "expect-screen 44"};
+// Exit to System from a screen: the bar opens on Main, its last item is one step up.
+const std::vector<std::string> EXIT_FROM_SCREEN = {"key ESC", "key UP", "key ENTER"};
 std::vector<std::string> then(std::vector<std::string> steps,
                               const std::vector<std::string>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
@@ -266,11 +273,9 @@ TEST_F(Program, LoadEraseUniverseErasesACopyAndLoadsAnother) {
 
 TEST_F(Program, TheGmModeStartsOnACopyWhoseChangedTeamsAreWrittenAtTheEnd) {
     // Main "DU Radarevud" copies the universe to "gm_0" and then changes every team in the
-    // cache (records, ratings); only the end of the main-menu loop writes those changes. GM Set
-    // Up, which the start opens next, is not built yet: its refusal waits for a key.
-    const ProgramRun run = run_program(then({"expect-screen 74", "key ESC", "key DOWN", "key DOWN",
-                                             "key DOWN", "key ENTER", "key ENTER"},
-                                            EXIT_TO_SYSTEM));
+    // cache (records, ratings); only the end of the main-menu loop writes those changes. The
+    // start opens GM Set Up, which is left through the menu bar for Exit to System.
+    const ProgramRun run = run_program(then(START_GM_MODE, EXIT_FROM_SCREEN));
     EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
     const auto after = system_file();
     ASSERT_TRUE(after);
@@ -289,6 +294,84 @@ TEST_F(Program, TheGmModeStartsOnACopyWhoseChangedTeamsAreWrittenAtTheEnd) {
     EXPECT_EQ(teams, KIT_TEAMS);
 }
 
+// Season "Games of Note" (item 6): a box and a label switch their criteria, the followed
+// team chosen in the picker brings the screen back; at the next start a click on its name
+// stops following it. The switches reach "system.35" at Exit to System.
+TEST_F(Program, GamesOfNoteSwitchesAndTheFollowedTeamAreKeptInTheSystemRecord) {
+    auto record = system_file();
+    ASSERT_TRUE(record);
+    for (std::uint8_t& on : record->notable_game_criteria) on = 0;
+    record->box_score_team = NO_TEAM;
+    write_record(work() / "system.35", *record);
+    const std::vector<std::string> open_screen = {
+        "expect-screen 74", "key ESC",  "key RIGHT", "key RIGHT", "key DOWN", "key DOWN",
+        "key DOWN",         "key DOWN", "key DOWN",  "key DOWN",  "key ENTER", "expect-screen 17"};
+
+    ProgramRun run = run_program(then(
+        then(open_screen, {"click 44 268", "polls 2",      // box 0: criterion 0
+                           "click 339 115", "polls 2",     // label of box 5: criterion 9
+                           "click 339 115", "polls 2",     // ... and back
+                           "click 344 346", "polls 2",     // box 12: the picker
+                           "expect-screen 5", "click 468 125", "polls 3", "expect-screen 17"}),
+        EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    record = system_file();
+    ASSERT_TRUE(record);
+    std::vector<int> on;
+    for (int i = 0; i < NOTABLE_GAME_CRITERIA; ++i)
+        if (record->notable_game_criteria[i] != 0) on.push_back(i);
+    EXPECT_EQ(on, (std::vector<int>{0, 12}));
+    const std::uint8_t followed = record->box_score_team;
+    ASSERT_TRUE(is_league_team_code(followed)) << static_cast<int>(followed);
+    auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    EXPECT_FALSE(league_team_name(*universe_record, followed).empty());
+
+    run = run_program(then(then(open_screen, {"click 530 344", "polls 2"}), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    record = system_file();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->box_score_team, NO_TEAM);
+    EXPECT_EQ(record->notable_game_criteria[12], 0);
+    EXPECT_EQ(record->notable_game_criteria[0], 1);
+}
+
+// GM Set Up after Main "DU Radarevud": the one human-managed team dragged onto the computer
+// list is computer-managed in its file of the "gm_0" copy, its record reset.
+TEST_F(Program, AHumanTeamDraggedOffTheHumanListIsComputerManagedInItsTeamFile) {
+    auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    const std::string stem(field_text(universe_record->leagues[0].team_stems[0]));
+    ASSERT_FALSE(stem.empty());
+    auto team = read_record<TeamRecord>(universe() / (stem + ".t35"));
+    ASSERT_TRUE(team);
+    team->human_managed = 1;
+    set_field_text(team->gm.name, "PAT");
+    team->gm.wins = 80;
+    team->gm.rating = 7;
+    write_record(universe() / (stem + ".t35"), *team);
+
+    const ProgramRun run = run_program(
+        then(then(START_GM_MODE, {"drag 60 126 480 200", "polls 3"}), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(work() / "teams35" / "gm_0" / (stem + ".t35"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->human_managed, 0);
+    EXPECT_EQ(field_text(after->gm.name), field_text(after->name));
+    const GmRecord& gm = after->gm;
+    EXPECT_EQ(gm.seasons_completed, 0);
+    EXPECT_EQ(gm.best_wins, 255);
+    EXPECT_EQ(gm.best_losses, 255);
+    EXPECT_EQ(gm.worst_wins, 255);
+    EXPECT_EQ(gm.worst_losses, 255);
+    EXPECT_EQ(gm.wins, 0);
+    EXPECT_EQ(gm.losses, 0);
+    EXPECT_EQ(gm.postseason_wins, 0);
+    EXPECT_EQ(gm.postseason_losses, 0);
+    EXPECT_EQ(gm.series_won + gm.series_lost + gm.finals_won + gm.finals_lost, 0);
+    EXPECT_EQ(gm.rating, 0);
+}
+
 // The sum of the at-bats of the simulated season's block, by which a booked game shows.
 long simulated_at_bats(const TeamRecord& team) {
     long sum = 0;
@@ -296,53 +379,116 @@ long simulated_at_bats(const TeamRecord& team) {
     return sum;
 }
 
-TEST_F(Program, AGameThePlayProgramFinishedIsBookedAtTheNextStart) {
-    auto universe_before = read_record<UniverseRecord>(majors());
-    ASSERT_TRUE(universe_before);
-    const ScheduleEntry first = universe_before->leagues[0].schedule[0];
-    ASSERT_EQ(first.day, universe_before->current_day) << "the kit's season stands on its first day";
-    ASSERT_EQ(first.flags & SCHEDULE_PLAYED, 0);
-    const auto stem = [&](std::uint8_t code) {
-        return std::string(field_text(universe_before->leagues[0].team_stems[team_code_index(code)]));
-    };
-    const fs::path home_file = universe() / (stem(first.home) + ".t35");
-    const fs::path visitor_file = universe() / (stem(first.visitor) + ".t35");
-    const auto home_before = read_record<TeamRecord>(home_file);
-    const auto visitor_before = read_record<TeamRecord>(visitor_file);
-    ASSERT_TRUE(home_before && visitor_before);
+// The kit season's first game of its first day, handed over as the program hands over a
+// league game ("game.35" written by vellamore-inspect), and its two teams as they were.
+struct FirstDayGame {
+    ScheduleEntry entry{};
+    fs::path home_file, visitor_file;
+    std::unique_ptr<TeamRecord> home_before, visitor_before;
+};
 
-    // Handed over as the program hands over a league game, and played by the play program.
-    const std::string setup = "game-setup --work . --data '" + data().string() + "' --home " +
-                              std::to_string(team_code_index(first.home)) + " --visitor " +
-                              std::to_string(team_code_index(first.visitor)) + " --seed 4 --write";
-    ProgramRun run = run_tool("vellamore-inspect", setup);
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    run = run_tool("vellamore-play", "");
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    ASSERT_TRUE(fs::exists(work() / "game.35"));
+class HandedGame : public Program {
+  protected:
+    static void hand_over_first_day_game(FirstDayGame& game) {
+        auto universe_before = read_record<UniverseRecord>(majors());
+        ASSERT_TRUE(universe_before);
+        game.entry = universe_before->leagues[0].schedule[0];
+        ASSERT_EQ(game.entry.day, universe_before->current_day)
+            << "the kit's season stands on its first day";
+        ASSERT_EQ(game.entry.flags & SCHEDULE_PLAYED, 0);
+        const auto stem = [&](std::uint8_t code) {
+            return std::string(
+                field_text(universe_before->leagues[0].team_stems[team_code_index(code)]));
+        };
+        game.home_file = universe() / (stem(game.entry.home) + ".t35");
+        game.visitor_file = universe() / (stem(game.entry.visitor) + ".t35");
+        game.home_before = read_record<TeamRecord>(game.home_file);
+        game.visitor_before = read_record<TeamRecord>(game.visitor_file);
+        ASSERT_TRUE(game.home_before && game.visitor_before);
+        const std::string setup =
+            "game-setup --work . --data '" + data().string() + "' --home " +
+            std::to_string(team_code_index(game.entry.home)) + " --visitor " +
+            std::to_string(team_code_index(game.entry.visitor)) + " --seed 4 --write";
+        const ProgramRun run = run_tool("vellamore-inspect", setup);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        ASSERT_TRUE(fs::exists(work() / "game.35"));
+    }
 
-    run = run_program(EXIT_TO_SYSTEM);
-    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
-    EXPECT_FALSE(fs::exists(work() / "game.35"));
+    // The play program finishes the game in "game.35"; the next start books it.
+    static void play_and_expect_booked(const FirstDayGame& game) {
+        ProgramRun run = run_tool("vellamore-play", "");
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        ASSERT_TRUE(fs::exists(work() / "game.35"));
 
-    const auto universe_after = read_record<UniverseRecord>(majors());
-    ASSERT_TRUE(universe_after);
-    const ScheduleEntry booked = universe_after->leagues[0].schedule[0];
-    EXPECT_EQ(booked.home, first.home);
-    EXPECT_EQ(booked.visitor, first.visitor);
-    EXPECT_NE(booked.flags & SCHEDULE_PLAYED, 0);
-    EXPECT_NE(booked.runs[0], booked.runs[1]) << "a finished game has a winner";
+        run = run_program(EXIT_TO_SYSTEM);
+        EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+        EXPECT_FALSE(fs::exists(work() / "game.35"));
 
-    const auto home_after = read_record<TeamRecord>(home_file);
-    const auto visitor_after = read_record<TeamRecord>(visitor_file);
-    ASSERT_TRUE(home_after && visitor_after);
-    const int home_won = booked.runs[1] > booked.runs[0] ? 1 : 0;
-    EXPECT_EQ(home_after->home_wins, home_before->home_wins + home_won);
-    EXPECT_EQ(home_after->home_losses, home_before->home_losses + 1 - home_won);
-    EXPECT_EQ(visitor_after->away_wins, visitor_before->away_wins + 1 - home_won);
-    EXPECT_EQ(visitor_after->away_losses, visitor_before->away_losses + home_won);
-    EXPECT_GT(simulated_at_bats(*home_after), simulated_at_bats(*home_before));
-    EXPECT_GT(simulated_at_bats(*visitor_after), simulated_at_bats(*visitor_before));
+        const auto universe_after = read_record<UniverseRecord>(majors());
+        ASSERT_TRUE(universe_after);
+        const ScheduleEntry booked = universe_after->leagues[0].schedule[0];
+        EXPECT_EQ(booked.home, game.entry.home);
+        EXPECT_EQ(booked.visitor, game.entry.visitor);
+        EXPECT_NE(booked.flags & SCHEDULE_PLAYED, 0);
+        EXPECT_NE(booked.runs[0], booked.runs[1]) << "a finished game has a winner";
+
+        const auto home_after = read_record<TeamRecord>(game.home_file);
+        const auto visitor_after = read_record<TeamRecord>(game.visitor_file);
+        ASSERT_TRUE(home_after && visitor_after);
+        const TeamRecord& home_before = *game.home_before;
+        const TeamRecord& visitor_before = *game.visitor_before;
+        const int home_won = booked.runs[1] > booked.runs[0] ? 1 : 0;
+        EXPECT_EQ(home_after->home_wins, home_before.home_wins + home_won);
+        EXPECT_EQ(home_after->home_losses, home_before.home_losses + 1 - home_won);
+        EXPECT_EQ(visitor_after->away_wins, visitor_before.away_wins + 1 - home_won);
+        EXPECT_EQ(visitor_after->away_losses, visitor_before.away_losses + home_won);
+        EXPECT_GT(simulated_at_bats(*home_after), simulated_at_bats(home_before));
+        EXPECT_GT(simulated_at_bats(*visitor_after), simulated_at_bats(visitor_before));
+    }
+};
+
+TEST_F(HandedGame, AGameThePlayProgramFinishedIsBookedAtTheNextStart) {
+    FirstDayGame game;
+    hand_over_first_day_game(game);
+    play_and_expect_booked(game);
+}
+
+// Main "Load Saved Game" lists the universe's saved games with "game.0" first (row 0); a
+// damaged one (row 3) is refused with a message and the screen stays; LOAD GAME on "game.0"
+// hands it over whole and ends the program with exit code 3, and the play program's finished
+// game is booked at the next start.
+TEST_F(HandedGame, ASavedGameIsHandedOverWholeAndADamagedOneIsRefused) {
+    FirstDayGame game;
+    hand_over_first_day_game(game);
+    const std::string sound = read_bytes(work() / "game.35");
+    ASSERT_EQ(sound.size(), sizeof(GameRecord));
+    fs::remove(work() / "game.35");
+    std::string late = sound; // a post-season night game in the seventh inning
+    late[offsetof(GameRecord, kind)] = static_cast<char>(GAME_KIND_POSTSEASON);
+    late[offsetof(GameRecord, night_game)] = 1;
+    late[offsetof(GameRecord, inning)] = 7;
+    std::string other = sound; // told apart from "game.0" by its score
+    other[offsetof(GameRecord, runs)] = 9;
+    const std::string damaged = sound.substr(0, 1000);
+    const std::pair<const char*, const std::string*> files[] = {
+        {"game.2", &other}, {"game.5", &late}, {"game.0", &sound}, {"game.9", &damaged}};
+    for (const auto& [name, bytes] : files) {
+        std::ofstream out(universe() / name, std::ios::binary);
+        out << *bytes;
+    }
+    const ProgramRun run = run_program({"expect-screen 74", "key ESC", "key DOWN", "key ENTER",
+                                        "expect-screen 24", "click 200 143", "polls 2",
+                                        "click 320 465", "polls 2", "key ENTER", "polls 2",
+                                        "expect-screen 24", "click 200 101", "polls 2",
+                                        "click 320 465", "polls 2"});
+    ASSERT_EQ(run.exit_code, RUN_STATE_PLAY_GAME) << run.err;
+    EXPECT_EQ(read_bytes(work() / "game.35"), sound);
+    EXPECT_EQ(read_bytes(universe() / "game.9"), damaged) << "saved games are only read";
+    const auto after = system_file();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->run_state, RUN_STATE_PLAY_GAME);
+
+    play_and_expect_booked(game);
 }
 
 // The game set-up from the title screen: an exhibition between the first two teams of the

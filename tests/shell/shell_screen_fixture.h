@@ -224,4 +224,29 @@ class ShellUniverseTest : public ShellScreenTest {
     static void SetUpTestSuite() { make_tree(true); }
 };
 
+// The whole installation with the kit's universe and its teams loaded, as at the main menu.
+class ShellTeamsTest : public ShellUniverseTest {
+  protected:
+    void SetUp() override {
+        ShellUniverseTest::SetUp();
+        load_universe();
+        load_all_teams();
+        system_record->run_state = RUN_STATE_MENU;
+    }
+    void TearDown() override {
+        free_all_teams();
+        ShellUniverseTest::TearDown();
+    }
+    static std::filesystem::path universe_dir() {
+        return work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY);
+    }
+    // A drag of the left button from one point to another, as four polls.
+    static void drag(Script& script, int x1, int y1, int x2, int y2) {
+        script.then([=] { host::push_mouse(x1, y1, host::MOUSE_LEFT); })
+            .then([=] { host::push_mouse(x2, y2, host::MOUSE_LEFT); })
+            .then([=] { host::push_mouse(x2, y2, 0); })
+            .quiet();
+    }
+};
+
 } // namespace vellamore::testing

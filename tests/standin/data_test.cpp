@@ -375,5 +375,28 @@ TEST(DataKitCommand, BadArguments) {
     EXPECT_EQ(run({"--help"}), 0);
 }
 
+// A working tree that already holds a universe (and perhaps a played season) is written over
+// only when asked.
+TEST(DataKitCommand, AnExistingInstallationIsKeptWithoutForce) {
+    const fs::path root = make_temp_dir("vellamore-kit-force");
+    const fs::path work = root / "work";
+    fs::create_directories(work);
+    const std::string played = "a season in play";
+    std::ofstream(work / "system.35", std::ios::binary) << played;
+    const std::string work_arg = work.string(), data_arg = (root / "data").string();
+    std::ostringstream out, err;
+
+    std::vector<std::string_view> args = {"--work", work_arg, "--data", data_arg};
+    EXPECT_EQ(run_data_kit(args, out, err), 2);
+    EXPECT_NE(err.str().find("--force"), std::string::npos) << err.str();
+    EXPECT_EQ(read_bytes(work / "system.35"), played);
+    EXPECT_FALSE(fs::exists(root / "data"));
+
+    args.push_back("--force");
+    EXPECT_EQ(run_data_kit(args, out, err), 0) << err.str();
+    EXPECT_EQ(read_bytes(work / "system.35").size(), sizeof(SystemRecord));
+    fs::remove_all(root);
+}
+
 } // namespace
 } // namespace vellamore

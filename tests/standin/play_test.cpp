@@ -362,12 +362,25 @@ TEST_F(PlayStandIn, TheProgramExitsZeroWithTheGameAndOneWithout) {
     EXPECT_NE(read_bytes(work() / "play.err").find("game.35"), std::string::npos);
 
     set_up_game(3, 10);
+    const std::string set_up = read_bytes(game_file());
     status = std::system(run.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << read_bytes(work() / "play.err");
     auto game = read_record<GameRecord>(game_file());
     ASSERT_TRUE(game);
     EXPECT_EQ(game->game_over, 1);
+
+    // The program takes its seed from VELLAMORE_SEED (11 here): the same seed plays the same
+    // game, another seed another one.
+    const std::string played = read_bytes(game_file());
+    const auto play_again = [&](const char* seed) {
+        std::ofstream(game_file(), std::ios::binary | std::ios::trunc) << set_up;
+        const std::string with_seed = "export VELLAMORE_SEED=" + std::string(seed) + "; " + run;
+        EXPECT_EQ(std::system(with_seed.c_str()), 0) << read_bytes(work() / "play.err");
+        return read_bytes(game_file());
+    };
+    EXPECT_EQ(play_again("11"), played);
+    EXPECT_NE(play_again("12"), played);
 }
 
 } // namespace

@@ -94,6 +94,8 @@ TEST_F(InspectFilesTest, UniverseShowsLeaguesTeamsAndSchedule) {
              "  schedule entries played: 1",
              "  0     BOS            RED SOX         0-0",
              "  1     NYY                            3-2",
+             "    day 0 (APRIL 1): BOS@NYY 3-2",
+             "    day 1 (APRIL 2): NYY@BOS, NYY@BOS n",
              "  schedule entries used: 0 of 2500",
          })
         EXPECT_TRUE(has_line(run.out, line)) << line << "\n" << run.out;

@@ -103,11 +103,13 @@ int unplayed_entries(const UniverseRecord& u) {
     return unplayed;
 }
 
-int played_entries(const UniverseRecord& u) {
+// Played entries of both schedules up to the day.
+int played_entries(const UniverseRecord& u, int last_day = SCHEDULE_UNUSED_DAY) {
     int played = 0;
     for (const LeagueRecord& l : u.leagues)
         for (int i = 0; i < SCHEDULE_SIZE && l.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
-            if (l.schedule[i].flags & SCHEDULE_PLAYED) ++played;
+            if ((l.schedule[i].flags & SCHEDULE_PLAYED) && l.schedule[i].day <= last_day)
+                ++played;
     return played;
 }
 
@@ -121,10 +123,12 @@ TEST_F(RealSeason, RoundRobinSeasonPlaysToAChampionAndRepeatsWithItsSeed) {
     const std::string summary = last_line(first.out);
     ASSERT_TRUE(std::regex_match(
         summary, m,
-        std::regex(R"(season: (\d+) games, (\d+) wins, (\d+) losses, 0 invariant violations)")))
+        std::regex(R"(season: (\d+) games \((\d+) regular season\), (\d+) wins, (\d+) losses, 0 invariant violations)")))
         << summary;
-    EXPECT_EQ(m[2], m[3]);
-    EXPECT_GE(std::stoi(m[2]), 2 * 91); // 14 teams a league meet once (and tie-breaks)
+    EXPECT_EQ(m[3], m[4]);
+    const int regular = std::stoi(m[2]);
+    EXPECT_GE(regular, 2 * 91); // 14 teams a league meet once (and tie-breaks)
+    EXPECT_GT(std::stoi(m[1]), regular); // and the post-season
     EXPECT_NE(first.out.find("champion: "), std::string::npos);
     EXPECT_NE(first.out.find("final: "), std::string::npos);
     EXPECT_NE(first.out.find("rain-outs: "), std::string::npos);
@@ -133,6 +137,7 @@ TEST_F(RealSeason, RoundRobinSeasonPlaysToAChampionAndRepeatsWithItsSeed) {
     ASSERT_TRUE(u);
     EXPECT_NE(u->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION], NO_TEAM);
     EXPECT_EQ(unplayed_entries(*u), 0);
+    EXPECT_EQ(played_entries(*u, u->season_last_day), regular);
     EXPECT_EQ(played_entries(*u), std::stoi(m[1])); // each game once, in one schedule
 
     const ToolRun second = run(args);
@@ -196,7 +201,7 @@ TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
     EXPECT_EQ(count(std::regex(R"(\nrecords broken: \d+)")), 3);
     EXPECT_EQ(count(std::regex(R"(\nretirements: \d+)")), 3);
     EXPECT_EQ(count(std::regex(R"(\nhall of fame inductees: \d+)")), 3);
-    EXPECT_EQ(count(std::regex(R"(\nseason: \d+ games, (\d+) wins, \1 losses, 0 invariant violations)")),
+    EXPECT_EQ(count(std::regex(R"(\nseason: \d+ games \(\d+ regular season\), (\d+) wins, \1 losses, 0 invariant violations)")),
               3);
     EXPECT_NE(r.out.find("season 3, year "), std::string::npos);
 
@@ -229,26 +234,60 @@ TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
     EXPECT_NE(last_line(report).find(" 0 invariant violations"), std::string::npos) << report;
 }
 
-TEST_F(RealSeason, SeasonThatCannotBeSetUpWritesNothing) {
-    const std::vector<std::vector<std::string>> refused = {
-        {"--mode", "2", "--all-star"},    // a round robin has no All-Star game
-        {"--mode", "2", "--games", "11"}, // 1 to 10 games per opponent
-        {"--mode", "1", "--games", "80"}, // 81 games, no other number
-        {"--mode", "5"},
-        {"--until", "september"},
-        {"--games"},
-        {"--seasons", "0"},
-        {"--gm", "--gm"},
+TEST_F(RealSeason, SeasonThatCannotBeSetUpSaysWhyAndWritesNothing) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message; // a part of what the tool says
     };
-    for (const auto& args : refused) {
-        SCOPED_TRACE(args[0] + " " + (args.size() > 1 ? args[1] : ""));
-        const ToolRun r = run(args);
+    const Case refused[] = {
+        {{"--mode", "2", "--all-star"}, "schedule mode 2 has no All-Star game"},
+        {{"--mode", "2", "--games", "11"}, "--games 11: schedule mode 2 takes 1 to 10 games"},
+        {{"--mode", "1", "--games", "80"}, "schedule mode 1 takes 81 to 81 games"},
+        {{"--mode", "4", "--games", "3"}, "--games does not apply to schedule mode 4"},
+        {{"--mode", "5"}, "--mode takes a whole number from 0 to 4, not '5'"},
+        {{"--until", "september"}, "--until takes regular or champion, not 'september'"},
+        {{"--games"}, "--games needs a value"},
+        {{"--games", "many"}, "--games takes a whole number from 1 to 255, not 'many'"},
+        {{"--seasons", "0"}, "--seasons takes a whole number from 1 to 100, not '0'"},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
+        {{"--gm", "--gm"}, "--gm is given twice"},
+        {{"--weeks", "3"}, "unknown argument '--weeks'"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.args[0] + " " + (c.args.size() > 1 ? c.args[1] : ""));
+        const ToolRun r = run(c.args);
         EXPECT_EQ(r.code, SEASON_BAD_ARGUMENTS);
-        EXPECT_NE(r.err, "");
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(read_bytes(majors_file()),
                   read_bytes(root_ / "pristine" / fs::relative(majors_file(), work())));
     }
+}
+
+// Without the name lists every generated player would be "JOHN DOE*": a data root that lacks
+// them is refused before anything is played or written.
+TEST_F(RealSeason, ADataRootWithoutTheNameListsIsRefused) {
+    const fs::path bare = root_ / "bare-data";
+    fs::create_directories(bare);
+    fs::remove_all(work());
+    fs::copy(root_ / "pristine", work(), fs::copy_options::recursive);
+    const std::string work_arg = work().string(), data_arg = bare.string();
+    const std::vector<std::string_view> args = {"--work", work_arg, "--data", data_arg};
+    std::ostringstream out, err;
+    EXPECT_EQ(run_real_season_tool(args, out, err), SEASON_BAD_ARGUMENTS);
+    EXPECT_NE(err.str().find("firstm.txt"), std::string::npos) << err.str();
+    EXPECT_EQ(read_bytes(majors_file()),
+              read_bytes(root_ / "pristine" / fs::relative(majors_file(), work())));
+}
+
+TEST_F(RealSeason, HelpExplainsTheModesAndTheGames) {
+    std::ostringstream out, err;
+    const std::vector<std::string_view> args = {"--help"};
+    EXPECT_EQ(run_real_season_tool(args, out, err), SEASON_OK);
+    for (const char* part : {"0  the stored", "4  post-season only", "--games is each team's",
+                             "rewrites that working tree"})
+        EXPECT_NE(out.str().find(part), std::string::npos) << part << " in:\n" << out.str();
+    EXPECT_EQ(err.str(), "");
 }
 
 } // namespace

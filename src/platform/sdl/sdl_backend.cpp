@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cctype>
+#include <string>
 #include <thread>
 
 #include "platform/audio.h"
@@ -69,6 +71,25 @@ int control_character_of(const SDL_Keysym& keysym) {
         return 1 + static_cast<int>(keysym.sym - SDLK_a); // Ctrl+A = 1 ... Ctrl+Z = 26
     }
     return 0;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool driver_requested(std::string_view driver, std::string_view requested) {
+    while (!requested.empty()) {
+        const std::size_t comma = requested.find(',');
+        if (same_name(requested.substr(0, comma), driver)) return true;
+        if (comma == std::string_view::npos) break;
+        requested.remove_prefix(comma + 1);
+    }
+    return false;
 }
 
 class SdlBackend final : public Backend {
@@ -228,22 +249,33 @@ class SdlBackend final : public Backend {
   private:
     SDL_AudioDeviceID audio_device_ = 0;
 
-    [[noreturn]] void fail(const char* what) {
+    [[noreturn]] static void fail(const std::string& what) {
         std::fprintf(stderr,
-                     "vellamore: %s: %s\n(set VELLAMORE_BACKEND=headless to run without a "
-                     "display)\n",
-                     what, SDL_GetError());
+                     "vellamore: %s\n"
+                     "To run without a display, run it headless with an input script:\n"
+                     "  VELLAMORE_BACKEND=headless VELLAMORE_SCRIPT=FILE\n"
+                     "(see src/platform/headless/script.h for the steps of a script)\n",
+                     what.c_str());
         std::fflush(nullptr);
-        std::exit(1);
+        std::exit(SDL_NO_DISPLAY_EXIT);
     }
 
     void start_video() {
-        if (!video_started_) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                fail("cannot start the display");
-            }
-            video_started_ = true;
+        if (video_started_) {
+            return;
         }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            fail(std::string("cannot start the display: ") + SDL_GetError());
+        }
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* requested = std::getenv("SDL_VIDEODRIVER");
+        if (video_driver_refused(driver != nullptr ? driver : "",
+                                 requested != nullptr ? requested : "")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            fail(std::string("there is no display to open the window on (SDL found only its \"") +
+                 driver + "\" video driver, which shows nothing)");
+        }
+        video_started_ = true;
     }
 
     // The largest whole scale that fits the usable desktop (VELLAMORE_SCALE overrides it).
@@ -353,6 +385,11 @@ SdlBackend* active_sdl() {
 }
 
 } // namespace
+
+bool video_driver_refused(std::string_view driver, std::string_view requested) {
+    const bool invisible = same_name(driver, "offscreen") || same_name(driver, "dummy");
+    return invisible && !driver_requested(driver, requested);
+}
 
 std::unique_ptr<Backend> make_sdl_backend() { return std::make_unique<SdlBackend>(); }
 

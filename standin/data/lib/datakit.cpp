@@ -1,5 +1,6 @@
 // The kit as a whole: both trees in order, and the command line.
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -59,30 +60,46 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
 namespace {
 
 void write_usage(std::ostream& stream) {
-    stream << "usage: vellamore-data --work DIR --data DIR [--seed N]\n";
+    stream << "usage: vellamore-data --work DIR --data DIR [--seed N] [--force]\n";
 }
 
 bool parse_seed(std::string_view text, std::uint32_t& seed) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    return error == std::errc() && end == text.data() + text.size();
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// A bad argument: what is wrong with it, then the usage.
+int refuse_argument(std::ostream& err, const std::string& what) {
+    err << "vellamore-data: " << what << "\n";
+    write_usage(err);
+    return 2;
 }
 
 } // namespace
 
+bool installation_present(const std::string& work_dir) {
+    std::error_code error;
+    return std::filesystem::exists(kit_path(work_dir, "system.35"), error) ||
+           std::filesystem::exists(kit_path(work_dir, "teams35"), error);
+}
+
 int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     KitOptions options;
-    bool have_work = false, have_data = false;
+    bool have_work = false, have_data = false, force = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view option = args[i];
         if (option == "--help" || option == "-h") {
             write_usage(out);
             return 0;
         }
-        if (i + 1 >= args.size() ||
-            (option != "--work" && option != "--data" && option != "--seed")) {
-            write_usage(err);
-            return 2;
+        if (option == "--force") {
+            force = true;
+            continue;
         }
+        if (option != "--work" && option != "--data" && option != "--seed")
+            return refuse_argument(err, "unknown argument '" + std::string(option) + "'");
+        if (i + 1 >= args.size())
+            return refuse_argument(err, std::string(option) + " needs a value");
         std::string_view value = args[++i];
         if (option == "--work") {
             options.work_dir = std::string(value);
@@ -91,12 +108,17 @@ int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std:
             options.data_dir = std::string(value);
             have_data = !value.empty();
         } else if (!parse_seed(value, options.seed)) {
-            err << "vellamore-data: --seed needs a whole number, not '" << value << "'\n";
-            return 2;
+            return refuse_argument(err, "--seed takes a whole number from 0 to 4294967295, not '" +
+                                            std::string(value) + "'");
         }
     }
-    if (!have_work || !have_data) {
-        write_usage(err);
+    if (!have_work) return refuse_argument(err, "--work DIR is missing");
+    if (!have_data) return refuse_argument(err, "--data DIR is missing");
+    if (!force && installation_present(options.work_dir)) {
+        err << "vellamore-data: " << options.work_dir
+            << " already holds an installation (system.35 or teams35); writing the stand-in over\n"
+               "it resets its universe and any season played there. Give --force to write it"
+               " anyway.\n";
         return 2;
     }
     return make_installation(options, err) ? 0 : 1;

@@ -117,8 +117,13 @@ bool write_universe(const KitOptions& options);
 // Writes both trees; false (with a message on err) when any file could not be written.
 bool make_installation(const KitOptions& options, std::ostream& err);
 
-// The command line: --work DIR --data DIR [--seed N]. Exit code 0 done, 1 a file could not be
-// written, 2 bad arguments.
+// Whether the working tree already holds an installation ("system.35" or "teams35"): writing the
+// kit over it would reset its universe and any season played there.
+bool installation_present(const std::string& work_dir);
+
+// The command line: --work DIR --data DIR [--seed N] [--force]. A working tree that already
+// holds an installation is refused unless --force is given. Exit code 0 done, 1 a file could
+// not be written, 2 bad arguments or a refused working tree (nothing is written then).
 int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 } // namespace vellamore

@@ -513,6 +513,83 @@ void paint_save_name_picture(KitCanvas& canvas, int image) {
     paint_button_place(s, {328, 254, 91, 27}, "DONE", KC_BUTTON_INK);
 }
 
+// The saved games: ten list rows (x 117, y 95 + 14 r, 374 x 13) with the scroll track at
+// x 500 (y 120-217), the five detail lines of the chosen game (x 122, y 263 + 14 k, 364 x 13,
+// drawn in gold over the picture) and LOAD GAME on the status bar.
+void paint_load_game_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "LOAD SAVED GAME", 2);
+    text(s, heading_style(), 117, 82, "SAVED GAMES");
+    paint_list_rows(s, 117, 95, 374, 13, 14, 10, KC_ROW_FILL);
+    paint_scroll_track(s, 500, 120, 217);
+    text(s, heading_style(), 122, 250, "THE CHOSEN GAME");
+    paint_well(s, {122, 263, 364, 14 * 4 + 13}, KC_PANEL_RAMP + 2);
+    paint_status_bar(s);
+    paint_bar_button(s, 260, 120, "LOAD GAME");
+}
+
+// The games of note: fourteen check boxes in three columns (21 x 21; x 34 from y 258, x 186
+// from y 105, x 334 from y 258; 26 rows apart) with their labels beside them, the followed
+// team's name box (x 480, y 337, 115 x 15) in the label of its box, SEE BOX SCORES on the
+// status bar. The labels say what each criterion keeps; the boxes run in the screen's order.
+void paint_games_of_note_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "GAMES OF NOTE", 2);
+    text_centred(s, label_style(), 320, 80, "KEEP THE BOX SCORES OF GAMES WITH");
+    struct Column {
+        int left, top, label_left;
+        std::array<std::string_view, 5> labels;
+        int boxes;
+    };
+    const Column columns[3] = {
+        {34, 258, 58,
+         {"A BATTER HITTING FOR THE CYCLE", "FIVE HITS BY A BATTER", "THREE HOME RUNS BY A BATTER",
+          "FOUR STOLEN BASES BY A PLAYER", "FIVE RUNS SCORED BY A PLAYER"},
+         5},
+        {186, 105, 211,
+         {"AN EXTRA-INNING SHUTOUT", "A NO-HITTER", "A ONE-HITTER",
+          "14 STRIKEOUTS BY A PITCHER", ""},
+         4},
+        {334, 258, 356,
+         {"A PINCH-HIT GRAND SLAM", "15 OR MORE INNINGS", "20 RUNS BY A SIDE", "THE TEAM",
+          "EVERY GAME"},
+         5},
+    };
+    for (const Column& column : columns)
+        for (int k = 0; k < column.boxes; ++k) {
+            const Rect box{column.left, column.top + 26 * k, 21, 21};
+            paint_well(s, box, KC_ROW_FILL);
+            text(s, label_style(), column.label_left + 4, label_top(box),
+                 column.labels[static_cast<std::size_t>(k)]);
+        }
+    paint_well(s, {480, 337, 115, 15}, KC_ROW_FILL);
+    paint_status_bar(s);
+    paint_bar_button(s, 225, 190, "SEE BOX SCORES");
+}
+
+// GM Set Up: the sixteen human-managed rows (x 27, y 120 + 14 r, 344 x 13, the manager's
+// column from x 168) with their scroll track at x 378, the sixteen computer-managed rows
+// (x 425, 140 x 13) with theirs at x 573 (both y 144-323), and the headings above them.
+void paint_gm_setup_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "GM SET UP", 2);
+    text(s, heading_style(), 27, 92, "HUMAN-MANAGED TEAMS");
+    text(s, label_style(), 27, 107, "TEAM");
+    text(s, label_style(), 168, 107, "GENERAL MANAGER");
+    text(s, heading_style(), 425, 92, "COMPUTER-MANAGED");
+    text(s, label_style(), 425, 107, "TEAM");
+    paint_list_rows(s, 27, 120, 344, 13, 14, 16, KC_ROW_FILL);
+    fill(s, {167, 120, 1, 14 * 15 + 13}, KC_PANEL_RAMP + 2);
+    paint_scroll_track(s, 378, 144, 323);
+    paint_list_rows(s, 425, 120, 140, 13, 14, 16, KC_ROW_FILL);
+    paint_scroll_track(s, 573, 144, 323);
+    text_centred(s, label_style(), 320, 380, "DRAG A TEAM FROM ONE LIST TO THE OTHER");
+    paint_status_bar(s);
+}
+
 // ---- the game-day screens ----
 
 namespace {
@@ -730,3 +807,4 @@ void paint_game_lineup_picture(KitCanvas& canvas, int image) {
 }
 
 } // namespace vellamore
+

@@ -55,7 +55,7 @@ constexpr std::array<InspectCommand, 6> commands = {{
     {"random", "--seed S --count N [--below M]",
      "N draws of the generator seeded with S (raw 15-bit values, or random_below(M))",
      inspect_random},
-    {"universe", "PATH", "a universe's majors file: names, leagues, teams, schedule, days",
+    {"universe", "PATH", "a universe's majors file: names, days, leagues, teams, each schedule day by day",
      inspect_universe},
     {"team", "PATH", "a team file: names, code, stadium, the 40 players, staff, batting orders",
      inspect_team},

@@ -1,4 +1,5 @@
-// vellamore-inspect universe PATH, team PATH: the majors file and a team file as text.
+// vellamore-inspect universe PATH, team PATH: the majors file (with each league's schedule day by
+// day) and a team file as text.
 #include "inspect_files.h"
 
 #include <cstdint>
@@ -68,7 +69,41 @@ std::string season_day_text(std::uint16_t day) {
 
 const char* yes_no(unsigned flag) { return flag ? "yes" : "no"; }
 
-void print_league(const LeagueRecord& league, int number) {
+// A team code of a schedule entry as its file stem in the universe ("AS1" / "AS2" for the
+// All-Star teams, "?<code>" for a code that names no team).
+std::string entry_team(const UniverseRecord& u, std::uint8_t code) {
+    if (code == ALL_STAR_FIRST) return "AS1";
+    if (code == ALL_STAR_SECOND) return "AS2";
+    if (!is_league_team_code(code)) return "?" + std::to_string(code);
+    const std::string stem = shown(league_of_code(u, code).team_stems[team_code_index(code)]);
+    return stem.empty() ? "?" + std::to_string(code) : stem;
+}
+
+std::string entry_text(const UniverseRecord& u, const ScheduleEntry& entry) {
+    std::string text = entry_team(u, entry.visitor) + "@" + entry_team(u, entry.home);
+    if (entry.flags & SCHEDULE_PLAYED)
+        text += " " + std::to_string(entry.runs[0]) + "-" + std::to_string(entry.runs[1]);
+    if (entry.flags & SCHEDULE_NIGHT) text += " n";
+    if (entry.flags & SCHEDULE_USER_MANAGED) text += " u";
+    return text;
+}
+
+// One line a day: the day's games in schedule order.
+void print_schedule(const UniverseRecord& u, const LeagueRecord& league) {
+    std::printf("  schedule by day (visitors@home, runs of a played game, n night, u user):\n");
+    int i = 0;
+    while (i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY) {
+        const std::uint16_t day = league.schedule[i].day;
+        std::string line = "    day " + season_day_text(day) + ": ";
+        line += entry_text(u, league.schedule[i]);
+        for (++i; i < SCHEDULE_SIZE && league.schedule[i].day == day; ++i)
+            line += ", " + entry_text(u, league.schedule[i]);
+        std::printf("%s\n", line.c_str());
+    }
+}
+
+void print_league(const UniverseRecord& u, int number) {
+    const LeagueRecord& league = u.leagues[number];
     std::printf("league %d: %s (%s)\n", number + 1, shown(league.name).c_str(),
                 shown(league.abbreviation).c_str());
     std::printf("  designated hitter: %s\n", yes_no(league.designated_hitter));
@@ -95,6 +130,7 @@ void print_league(const LeagueRecord& league, int number) {
                     shown(league.team_names[index]).c_str(), team_wins(league, index),
                     team_losses(league, index));
     }
+    print_schedule(u, league);
 }
 
 } // namespace
@@ -128,7 +164,7 @@ int inspect_universe_command(int argc, char** argv) {
         if (!field_empty(stem)) ++pool_used;
     std::printf("team pool: %d of %d entries used\n", pool_used, TEAM_POOL_SIZE);
 
-    for (int league = 0; league < 2; ++league) print_league(u.leagues[league], league);
+    for (int league = 0; league < 2; ++league) print_league(u, league);
     return INSPECT_FILE_SHOWN;
 }
 

@@ -23,6 +23,7 @@
 #include "generic/random.h"
 #include "model/boxarch.h"
 #include "model/fixed_text.h"
+#include "model/names.h"
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
@@ -56,7 +57,40 @@ template <typename T> bool parse_number(std::string_view text, T& value) {
 
 void write_usage(std::ostream& err) {
     err << "usage: vellamore-season --work DIR [--data DIR] [--seed S] [--mode 0-4] [--games G]"
-           " [--until regular|champion] [--all-star] [--gm] [--seasons K]\n";
+           " [--until regular|champion] [--all-star] [--gm] [--seasons K]\n"
+           "(--help explains them)\n";
+}
+
+void write_help(std::ostream& out) {
+    out << "usage: vellamore-season --work DIR [--data DIR] [--seed S] [--mode 0-4] [--games G]"
+           " [--until regular|champion] [--all-star] [--gm] [--seasons K]\n"
+           "\n"
+           "Plays seasons headless with the program's own season over the universe that\n"
+           "DIR/system.35 names, and rewrites that working tree as the program does when it\n"
+           "exits: the universe, every team, the archives (copy the tree first to keep it).\n"
+           "\n"
+           "  --work DIR     the working tree (system.35, teams35, extras35, stats35)\n"
+           "  --data DIR     the read-only data (stadiums, name lists); default: DIR of --work\n"
+           "  --seed S       the random seed, 0 to 4294967295; default: VELLAMORE_SEED or the clock\n"
+           "  --mode M       how the new season is scheduled; default: the first mode offered:\n"
+           "                   0  the stored 162-game schedules (--games can only be 162)\n"
+           "                   1  a generated 81-game schedule (--games can only be 81)\n"
+           "                   2  a generated round robin: --games is the number of games\n"
+           "                      against each other team of the league, 1 to 10 (fewer when\n"
+           "                      a league has more than 17 teams: 162 / (teams - 1))\n"
+           "                   3  a generated schedule: --games is each team's total, 1 to 162\n"
+           "                   4  post-season only, between each league's first teams\n"
+           "                      (--games does not apply)\n"
+           "  --games G      see --mode; default: the mode's preset\n"
+           "  --until U      regular: stop after the regular season; champion (default): play\n"
+           "                 the post-season to the champion\n"
+           "  --all-star     the season has an All-Star game (modes 0, 1 and 3, two leagues)\n"
+           "  --gm           first turn the universe into a general-manager universe\n"
+           "  --seasons K    play K whole seasons one after the other, 1 to 100\n"
+           "\n"
+           "The last line counts the games: \"season: G games (R regular season), W wins, L\n"
+           "losses, V invariant violations\". Exit code 0 when every game was sound and the\n"
+           "season got where it was asked to, 1 when not, 2 for bad arguments.\n";
 }
 
 // Restores the working directory and the data root, the season's screens and releases the
@@ -101,6 +135,7 @@ void on_game_booked(const GameRecord& game, const ScheduleEntry& entry) {
         add_game_totals(game, result.leagues[team_code_league(game.home_code)]);
     add_game_totals(game, result.all);
     ++result.games;
+    if (game.kind == GAME_KIND_REGULAR) ++result.regular_games;
 }
 
 void on_game_rained_out(const ScheduleEntry&) {
@@ -290,9 +325,16 @@ bool start_new_season(const RealSeasonOptions& options, std::ostream& err) {
     new_season_mode = static_cast<std::uint8_t>(mode);
     new_season_defaults(mode, pick_postseason_teams);
     if (options.games) {
+        if (mode == SCHEDULE_MODE_POSTSEASON) {
+            err << "vellamore-season: --games does not apply to schedule mode 4 (post-season "
+                   "only)\n";
+            return false;
+        }
         if (*options.games < new_season_games_min || *options.games > new_season_games_max) {
-            err << "vellamore-season: schedule mode " << mode << " takes "
-                << int(new_season_games_min) << " to " << int(new_season_games_max) << " games\n";
+            err << "vellamore-season: --games " << *options.games << ": schedule mode " << mode
+                << " takes " << int(new_season_games_min) << " to " << int(new_season_games_max)
+                << " games" << (mode == SCHEDULE_MODE_ROUND_ROBIN ? " per opponent" : "")
+                << " in this universe\n";
             return false;
         }
         new_season_games = static_cast<std::uint8_t>(*options.games);
@@ -444,7 +486,8 @@ void print_season(std::ostream& out, const RealSeasonResult& result, int schedul
 }
 
 void print_season_line(std::ostream& out, const RealSeasonResult& result) {
-    out << "season: " << result.games << " games, " << result.wins << " wins, " << result.losses
+    out << "season: " << result.games << " games (" << result.regular_games
+        << " regular season), " << result.wins << " wins, " << result.losses
         << " losses, " << result.violations << " invariant violations\n";
     out.flush();
 }
@@ -550,6 +593,13 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
     if (!load_working_tree(err)) return SEASON_BAD_ARGUMENTS;
     if (!load_head_to_head(err)) return SEASON_BAD_ARGUMENTS;
     set_data_path(options.data_given ? data : std::string());
+    if (const std::string missing = missing_name_list(); !missing.empty()) {
+        err << "vellamore-season: " << (options.data_given ? data : options.work)
+            << " holds no name lists (" << missing
+            << " is missing), so generated players would have no names; --data names the "
+               "directory of the read-only data\n";
+        return SEASON_BAD_ARGUMENTS;
+    }
     if (options.seed)
         set_random_seed(*options.seed);
     else
@@ -638,64 +688,111 @@ int run_real_season(const RealSeasonOptions& options) {
     return run_real_season(options, std::cout, std::cerr);
 }
 
-bool parse_real_season_options(std::span<const std::string_view> args, RealSeasonOptions& options) {
-    bool seasons_given = false;
+namespace {
+
+// A whole number in [low, high] for the option, or the reason it is refused.
+template <typename T>
+bool parse_in_range(std::string_view option, std::string_view text, T low, T high, T& value,
+                    std::string& problem) {
+    if (parse_number(text, value) && value >= low && value <= high) return true;
+    problem = std::string(option) + " takes a whole number from " + std::to_string(low) +
+              " to " + std::to_string(high) + ", not '" + std::string(text) + "'";
+    return false;
+}
+
+bool given_twice(std::string_view option, bool given, std::string& problem) {
+    if (given) problem = std::string(option) + " is given twice";
+    return given;
+}
+
+} // namespace
+
+bool parse_real_season_options(std::span<const std::string_view> args, RealSeasonOptions& options,
+                               std::string& problem) {
+    bool seasons_given = false, until_given = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view option = args[i];
-        if (option == "--all-star") {
-            if (options.all_star) return false;
-            options.all_star = true;
+        if (option == "--all-star" || option == "--gm") {
+            bool& flag = option == "--gm" ? options.gm : options.all_star;
+            if (given_twice(option, flag, problem)) return false;
+            flag = true;
             continue;
         }
-        if (option == "--gm") {
-            if (options.gm) return false;
-            options.gm = true;
-            continue;
+        const bool known = option == "--work" || option == "--data" || option == "--seed" ||
+                           option == "--mode" || option == "--games" || option == "--seasons" ||
+                           option == "--until";
+        if (!known) {
+            problem = "unknown argument '" + std::string(option) + "'";
+            return false;
         }
-        if (i + 1 >= args.size()) return false;
+        if (i + 1 >= args.size()) {
+            problem = std::string(option) + " needs a value";
+            return false;
+        }
         const std::string_view value = args[++i];
-        bool ok = true;
-        if (option == "--work") {
-            ok = !value.empty() && options.work.empty();
-            options.work = value;
-        } else if (option == "--data") {
-            ok = !value.empty() && !options.data_given;
-            options.data = value;
-            options.data_given = true;
+        if (option == "--work" || option == "--data") {
+            const bool work = option == "--work";
+            if (given_twice(option, work ? !options.work.empty() : options.data_given, problem))
+                return false;
+            if (value.empty()) {
+                problem = std::string(option) + " needs a directory";
+                return false;
+            }
+            (work ? options.work : options.data) = value;
+            if (!work) options.data_given = true;
         } else if (option == "--seed") {
             std::uint32_t seed = 0;
-            ok = !options.seed && parse_number(value, seed);
+            if (given_twice(option, options.seed.has_value(), problem) ||
+                !parse_in_range(option, value, 0u, UINT32_MAX, seed, problem))
+                return false;
             options.seed = seed;
         } else if (option == "--mode") {
             int mode = 0;
-            ok = !options.mode && parse_number(value, mode) && mode >= 0 && mode < SCHEDULE_MODES;
+            if (given_twice(option, options.mode.has_value(), problem) ||
+                !parse_in_range(option, value, 0, SCHEDULE_MODES - 1, mode, problem))
+                return false;
             options.mode = mode;
         } else if (option == "--games") {
             int games = 0;
-            ok = !options.games && parse_number(value, games) && games >= 1 &&
-                 games <= SEASON_MAX_GAMES;
+            if (given_twice(option, options.games.has_value(), problem) ||
+                !parse_in_range(option, value, 1, SEASON_MAX_GAMES, games, problem))
+                return false;
             options.games = games;
         } else if (option == "--seasons") {
             int seasons = 0;
-            ok = !seasons_given && parse_number(value, seasons) && seasons >= 1 &&
-                 seasons <= MAX_SEASONS;
+            if (given_twice(option, seasons_given, problem) ||
+                !parse_in_range(option, value, 1, MAX_SEASONS, seasons, problem))
+                return false;
             seasons_given = true;
             options.seasons = seasons;
-        } else if (option == "--until") {
-            ok = value == "regular" || value == "champion";
-            options.until_champion = value == "champion";
         } else {
-            ok = false;
+            if (given_twice(option, until_given, problem)) return false;
+            if (value != "regular" && value != "champion") {
+                problem = "--until takes regular or champion, not '" + std::string(value) + "'";
+                return false;
+            }
+            until_given = true;
+            options.until_champion = value == "champion";
         }
-        if (!ok) return false;
     }
-    return !options.work.empty();
+    if (options.work.empty()) {
+        problem = "--work DIR is missing: the working tree to play the season in";
+        return false;
+    }
+    return true;
 }
 
 int run_real_season_tool(std::span<const std::string_view> args, std::ostream& out,
                          std::ostream& err) {
+    for (std::string_view arg : args)
+        if (arg == "--help" || arg == "-h") {
+            write_help(out);
+            return SEASON_OK;
+        }
     RealSeasonOptions options;
-    if (!parse_real_season_options(args, options)) {
+    std::string problem;
+    if (!parse_real_season_options(args, options, problem)) {
+        err << "vellamore-season: " << problem << "\n";
         write_usage(err);
         return SEASON_BAD_ARGUMENTS;
     }

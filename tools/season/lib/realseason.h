@@ -26,10 +26,14 @@
 //
 // It prints the standings, the tie-break games, every post-season series with its score, the
 // champion, the league totals, the number of rain-outs and of notable games archived and, as
-// its last line, "season: <games> games, <wins> wins, <losses> losses, <violations> invariant
-// violations"; every game is checked against the game's invariants and each violation is
-// printed above. At the end the universe and every team are written as the program writes
-// them when it exits.
+// its last line, "season: <games> games (<regular> regular season), <wins> wins, <losses>
+// losses, <violations> invariant violations"; every game is checked against the game's
+// invariants and each violation is printed above. At the end the universe and every team are
+// written as the program writes them when it exits: the tool plays in, and rewrites, the
+// working tree it is given.
+//
+// The data root (--data, else the working tree) must hold the name lists: the season's
+// generated players draw their names from them.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +61,8 @@ struct RealSeasonOptions {
 };
 
 struct RealSeasonResult {
-    long games = 0; // every game booked, the All-Star game included
+    long games = 0;         // every game booked, the All-Star game included
+    long regular_games = 0; // of them the regular season's (tie-break games included)
     long wins = 0;  // added to the teams' records over the season
     long losses = 0;
     long violations = 0;
@@ -83,9 +88,12 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
 // The same on standard output and standard error.
 int run_real_season(const RealSeasonOptions& options);
 
-// The command line (the arguments after the program name); false for a bad one.
-bool parse_real_season_options(std::span<const std::string_view> args, RealSeasonOptions& options);
-// Parses and runs; bad arguments print the usage and give SEASON_BAD_ARGUMENTS.
+// The command line (the arguments after the program name); false for a bad one, with what is
+// wrong with it (naming the argument and what it takes) in `problem`.
+bool parse_real_season_options(std::span<const std::string_view> args, RealSeasonOptions& options,
+                               std::string& problem);
+// Parses and runs; --help explains the options and the modes on `out`; a bad argument prints
+// what is wrong with it and the usage and gives SEASON_BAD_ARGUMENTS.
 int run_real_season_tool(std::span<const std::string_view> args, std::ostream& out,
                          std::ostream& err);
 
