@@ -23,6 +23,11 @@ int game_month(const GameRecord& game) {
     return static_cast<int>(std::min<unsigned>(month, CALENDAR_MONTHS - 1));
 }
 
+// Wind and weather are bytes: a draw past their range stays at its end instead of wrapping
+// round (a base wind of 120 drawn to 130 must not blow -126).
+std::int8_t wind_byte(int value) { return static_cast<std::int8_t>(std::clamp(value, -128, 127)); }
+std::uint8_t weather_byte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }
+
 // A park without a configuration of its own: the default climate.
 void default_climate(GameRecord& game) {
     game.park_value = DEFAULT_PARK_VALUE;
@@ -55,9 +60,9 @@ void park_climate(GameRecord& game, const StadiumConfigRecord& park, int month) 
     const int bx = park.wind_x;
     const int by = park.wind_y;
     const int x = random_peaked(bx - 10, bx, bx + 10, 9, 9);
-    game.wind_x = static_cast<std::int8_t>(x);
+    game.wind_x = wind_byte(x);
     const int y = random_peaked(by - 10, by, by + 10, 9, 9);
-    game.wind_y = static_cast<std::int8_t>(y);
+    game.wind_y = wind_byte(y);
 
     int second;
     int first;
@@ -68,8 +73,8 @@ void park_climate(GameRecord& game, const StadiumConfigRecord& park, int month) 
         second = random_peaked(std::max(h - 15, 0), h, h + 10, 8, 10);
         first = random_peaked(std::max(t - 10, 0), t, t + 15, 15, 7);
     }
-    game.weather[1] = static_cast<std::uint8_t>(second);
-    game.weather[0] = static_cast<std::uint8_t>(first);
+    game.weather[1] = weather_byte(second);
+    game.weather[0] = weather_byte(first);
 }
 
 } // namespace

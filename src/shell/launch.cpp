@@ -8,6 +8,7 @@
 #include "shell/launch.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@
 namespace vellamore {
 
 namespace {
+
+// copy_cached_team's side for a copy that belongs to no game side (release_game_teams leaves it).
+constexpr int NO_GAME_SIDE = 255;
 
 constexpr const char* EXHIBITION_PICK_CAPTION = "CHOOSE VISITING TEAM, THEN HOME TEAM.";
 
@@ -89,6 +93,30 @@ void finish_launch() {
     free_stadium_configs();
 }
 
+// What a league game's set-up changes in its teams before the game is handed off: the next
+// starter and the injury bytes the pre-game injuries draw. A set-up that is left gives them
+// back, so the game can be set up again as if it never had been.
+struct KeptTeamState {
+    std::uint8_t next_starter = 0;
+    std::uint8_t injuries[PLAYER_BLOCKS][TEAM_PLAYER_SLOTS] = {};
+};
+
+KeptTeamState keep_team_state(const TeamRecord& team) {
+    KeptTeamState kept;
+    kept.next_starter = team.rotation_pointer;
+    for (int block = 0; block < PLAYER_BLOCKS; ++block)
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+            kept.injuries[block][slot] = team.players[block][slot].injury;
+    return kept;
+}
+
+void give_back_team_state(TeamRecord& team, const KeptTeamState& kept) {
+    team.rotation_pointer = kept.next_starter;
+    for (int block = 0; block < PLAYER_BLOCKS; ++block)
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+            team.players[block][slot].injury = kept.injuries[block][slot];
+}
+
 void store_and_release_game_teams() {
     if (home_team != nullptr) store_team(*home_team);
     if (visiting_team != nullptr) store_team(*visiting_team);
@@ -140,19 +168,30 @@ int play_exhibition_game() {
         finish_launch();
         return MENU_TITLE_SCREEN;
     }
-    attach_game_teams(team_code_slot(game.home_code), team_code_slot(game.visiting_code));
+    // The set-up heals both teams and moves their rotations on: it works on copies, so an
+    // exhibition leaves the universe's teams as they were.
+    auto home_copy = std::make_unique<TeamRecord>();
+    auto visitors_copy = std::make_unique<TeamRecord>();
+    copy_cached_team(team_code_slot(game.home_code), *home_copy, NO_GAME_SIDE);
+    copy_cached_team(team_code_slot(game.visiting_code), *visitors_copy, NO_GAME_SIDE);
+    home_team = home_copy.get();
+    visiting_team = visitors_copy.get();
+    if (current_team != nullptr) copy_team_record(*home_team, *current_team);
     set_game_leagues();
 
     bool handed = false;
     const int result = set_up_and_hand_off(MENU_TITLE_SCREEN, handed);
-    store_and_release_game_teams();
+    home_team = nullptr;
+    visiting_team = nullptr;
     finish_launch();
     return result;
 }
 
 int play_league_game(const ScheduleEntry& entry, int kind) {
     load_stadium_configs();
-    store_current_team();
+    // The day loop has booked the day's earlier games into the cache since the user's copy
+    // was made: the cache is the one to keep.
+    reload_current_team();
 
     allocate_game_record();
     GameRecord& game = *game_record;
@@ -169,16 +208,20 @@ int play_league_game(const ScheduleEntry& entry, int kind) {
     visiting_team = nullptr;
     load_game_team_pointers();
     if (current_team != nullptr) copy_team_record(*home_team, *current_team);
-    const std::uint8_t home_next_starter = home_team->rotation_pointer;
-    const std::uint8_t visitors_next_starter = visiting_team->rotation_pointer;
+    const KeptTeamState home_before = keep_team_state(*home_team);
+    const KeptTeamState visitors_before = keep_team_state(*visiting_team);
     game.night_game = entry.flags & SCHEDULE_NIGHT;
 
     bool handed = false;
     const int result = set_up_and_hand_off(RESULT_CANCEL, handed);
-    if (!handed) {
-        // The game stays unplayed: its starters are still to come.
-        home_team->rotation_pointer = home_next_starter;
-        visiting_team->rotation_pointer = visitors_next_starter;
+    if (handed) {
+        // The next starters and pre-game injuries belong to the game now: both team files are
+        // written before the program ends.
+        teams_modified = 1;
+    } else {
+        // The game stays unplayed: its starters are still to come, its injuries not drawn.
+        give_back_team_state(*home_team, home_before);
+        give_back_team_state(*visiting_team, visitors_before);
     }
     store_and_release_game_teams();
     finish_launch();

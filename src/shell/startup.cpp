@@ -37,11 +37,16 @@
 #include "season/back.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
+#include "editor/stadview.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
 #include "shell/menus.h"
 #include "shell/config.h"
+#include "shell/ballpark.h"
+#include "shell/gameopts.h"
+#include "shell/gamesetup.h"
+#include "shell/lineupx.h"
 #include "shell/savename.h"
 #include "shell/setbox.h"
 #include "shell/title.h"
@@ -170,6 +175,13 @@ void register_program_screens() {
     register_load_game_screen();
     register_games_of_note_screens();
     register_gm_setup_screen();
+    register_game_options_screen();
+    register_ballpark_screen();
+    register_stadium_view_screens();
+    register_lineup_exchange_screen();
+    register_empty_screens();
+    register_starter_screen();
+    register_game_defense_screens();
 }
 
 void connect_program_services() {

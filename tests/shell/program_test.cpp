@@ -14,12 +14,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datakit.h"
+#include "editor/parkinfo.h"
 #include "engine/initgame.h"
 #include "model/fixed_text.h"
 #include "model/player.h"
@@ -486,6 +489,94 @@ TEST_F(HandedGame, ASavedGameIsHandedOverWholeAndADamagedOneIsRefused) {
     EXPECT_EQ(after->run_state, RUN_STATE_PLAY_GAME);
 
     play_and_expect_booked(game);
+}
+
+// The game set-up from the title screen: an exhibition between the first two teams of the
+// picker, through the configuration, the options (a counter twice up, the night flag), the
+// ballpark (wind, humidity and park value each a step up), the stadium view, a new starting
+// pitcher and an exchange of two positions, to PLAY BALL. A run that only passes the same
+// screens gives the values the steps are measured against.
+std::vector<std::string> exhibition_set_up(bool adjust) {
+    std::vector<std::string> steps = {"expect-screen 74", "click 200 135", "expect-screen 5",
+                                      "click 150 124",    "click 150 138", "expect-screen 68",
+                                      "click 320 465",    "expect-screen 6"};
+    auto add = [&steps](std::initializer_list<const char*> more) {
+        for (const char* step : more) steps.emplace_back(step);
+    };
+    if (adjust) add({"click 547 350", "click 547 350", "click 100 241"});
+    add({"click 100 465", "expect-screen 22"});
+    if (adjust) add({"click 572 130", "click 572 178", "click 572 226"});
+    add({"click 130 465", "expect-screen 15", "polls 5", "key ENTER", "click 500 465",
+         "expect-screen 22", "click 500 465", "expect-screen 6", "click 500 465", "expect-screen 7",
+         "click 320 465", "expect-screen 9"});
+    if (adjust) add({"click 100 66", "click 100 180"});
+    add({"click 500 465", "expect-screen 7", "click 100 465", "expect-screen 10"});
+    if (adjust) add({"click 100 66", "click 100 82"});
+    add({"click 540 465", "expect-screen 7", "click 520 465"});
+    return steps;
+}
+
+TEST_F(Program, AnExhibitionSetUpOnItsScreensIsHandedOffAndLeavesTheUniverseAsItWas) {
+    std::vector<std::pair<fs::path, std::string>> before;
+    for (const auto& entry : fs::directory_iterator(universe())) before.emplace_back(entry.path(), read_bytes(entry.path()));
+    const auto system_before = system_file();
+    ASSERT_TRUE(system_before);
+
+    ProgramRun run = run_program(exhibition_set_up(false));
+    ASSERT_EQ(run.exit_code, RUN_STATE_PLAY_GAME) << run.err;
+    const auto plain = read_record<GameRecord>(work() / "game.35");
+    ASSERT_TRUE(plain);
+    SetUp();
+    run = run_program(exhibition_set_up(true));
+    ASSERT_EQ(run.exit_code, RUN_STATE_PLAY_GAME) << run.err;
+    const auto game = read_record<GameRecord>(work() / "game.35");
+    ASSERT_TRUE(game);
+
+    const auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    EXPECT_EQ(game->kind, GAME_KIND_EXHIBITION);
+    EXPECT_NE(game->home_code, game->visiting_code);
+    EXPECT_EQ(game->home_code, plain->home_code);
+    for (const auto& [code, stem] : {std::pair{game->home_code, std::string(field_text(game->home_stem))},
+                                     std::pair{game->visiting_code, std::string(field_text(game->visiting_stem))}}) {
+        const LeagueRecord& league = universe_record->leagues[team_code_league(code)];
+        EXPECT_EQ(stem, field_text(league.team_stems[team_code_index(code)]));
+    }
+    EXPECT_FALSE(field_text(game->park_key).empty());
+    EXPECT_EQ(std::string(field_text(game->park_key)), std::string(field_text(plain->park_key)));
+    EXPECT_EQ(validate_game_record(*game), 1);
+
+    // Options, weather and park as adjusted.
+    EXPECT_EQ(game->option_bytes[GAME_OPTION_COUNTERS], plain->option_bytes[GAME_OPTION_COUNTERS] + 2);
+    EXPECT_EQ(game->night_game, 1 - plain->night_game);
+    EXPECT_EQ(vector_length(game->wind_x, game->wind_y), vector_length(plain->wind_x, plain->wind_y) + 1);
+    EXPECT_EQ(game->weather[1], plain->weather[1] + 1);
+    EXPECT_EQ(game->weather[0], plain->weather[0]);
+    EXPECT_EQ(game->park_value, plain->park_value + 100);
+    // The home side (the user's) starts its first long reliever, who stays in his list; its
+    // catcher and first baseman exchanged positions.
+    EXPECT_NE(game->current_pitcher[1], plain->current_pitcher[1]);
+    EXPECT_EQ(game->current_pitcher[1], game->relief_a[1][0]);
+    EXPECT_EQ(game->starting_pitcher[1], game->relief_a[1][0]);
+    EXPECT_EQ(game->current_pitcher[0], plain->current_pitcher[0]);
+    for (int place = 0; place < GAME_BATTING_PLACES; ++place) {
+        const std::uint8_t position = plain->batting_positions[1][place];
+        const std::uint8_t swapped = position == 1 ? 2 : position == 2 ? 1 : position;
+        EXPECT_EQ(game->batting_positions[1][place], swapped) << place;
+    }
+    const auto system = system_file();
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->run_state, RUN_STATE_PLAY_GAME);
+    EXPECT_EQ(system->game_options_21[0], game->option_bytes[GAME_OPTION_COUNTERS]);
+    EXPECT_EQ(system->last_game_night, 1);
+
+    // Played, and taken back at the next start: an exhibition is not booked.
+    run = run_tool("vellamore-play", "");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    run = run_program(EXIT_TO_SYSTEM);
+    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    EXPECT_FALSE(fs::exists(work() / "game.35"));
+    for (const auto& [path, bytes] : before) EXPECT_TRUE(read_bytes(path) == bytes) << path.filename();
 }
 
 } // namespace

@@ -14,9 +14,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "datakit.h"
+#include "editor/stadview.h"
 #include "inspect_check.h"
 #include "model/fixed_text.h"
 #include "model/roster.h"
@@ -125,6 +127,27 @@ TEST_F(KitTree, FilesHaveTheirFixedSizes) {
               sizeof(UniverseRecord));
     // The read-only copy of the universe is the working one.
     EXPECT_EQ(tree_contents(work() / "teams35"), tree_contents(data() / "vell35" / "teams35"));
+}
+
+// Every built-in park has its panorama, whole, with its palette; no two windows of the
+// panoramas look alike, so a view shows where it looks.
+TEST_F(KitTree, EachParkHasAPanoramaWhoseWindowsDiffer) {
+    ASSERT_TRUE(made_) << messages_;
+    std::set<std::string> windows;
+    for (const char* key : stadium_keys) {
+        const fs::path file = data() / "sdms35" / "hires" / (std::string(key) + ".sdm");
+        ASSERT_EQ(fs::file_size(file), PANORAMA_SIZE) << key;
+        EXPECT_TRUE(fs::exists(work() / "extras35" / (std::string(key) + ".pal"))) << key;
+        const std::string pixels = read_bytes(file);
+        // Whole windows a step apart and at the corners.
+        for (const auto& [top, left] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}, std::pair{8, 8},
+                                        std::pair{VIEW_MAX_TOP, VIEW_MAX_LEFT}, std::pair{VIEW_MAX_TOP, 0}}) {
+            std::string window;
+            for (int row = 0; row < VIEW_HEIGHT; ++row)
+                window.append(pixels, static_cast<std::size_t>(top + row) * PANORAMA_WIDTH + left, VIEW_WIDTH);
+            EXPECT_TRUE(windows.insert(window).second) << key << " at " << top << ", " << left;
+        }
+    }
 }
 
 // The name lists feed the generator's cuts and the capitalisation rules.

@@ -27,6 +27,7 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
          [](const KitOptions& o) { return write_name_lists(o.data_dir, o.seed); }},
         {"the stadium configurations",
          [](const KitOptions& o) { return write_stadium_configs(o.data_dir); }},
+        {"the stadium panoramas", [](const KitOptions& o) { return write_panoramas(o.data_dir); }},
         {"records.set",
          [](const KitOptions& o) { return write_record_template(o.work_dir, o.seed); }},
         {"stats35\\hhstats.dat",

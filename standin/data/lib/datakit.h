@@ -80,6 +80,8 @@ bool write_name_lists(const std::string& data_dir, std::uint32_t seed);
 
 // The 28 built-in stadium configurations, one file each, in key order.
 bool write_stadium_configs(const std::string& data_dir);
+// The panoramas "sdms35\hires\<key>.sdm" of the built-in parks (kitpanoramas.cpp).
+bool write_panoramas(const std::string& data_dir);
 
 // ---- working-tree files ----
 

@@ -63,13 +63,20 @@ void paint_title_splash(KitCanvas& canvas, int image);
 
 constexpr PainterEntry PAINTERS[] = {
     {3, paint_division_team_picker},
+    {5, paint_game_options_picture},
+    {6, paint_lineup_exchange_picture},
+    {8, paint_starter_picture},
     {11, paint_yes_no_box},
     {16, paint_games_of_note_picture},
+    {21, paint_ballpark_picture},
     {22, paint_title_picture},
     {23, paint_load_game_picture},
     {40, paint_position_picker},
     {44, paint_universe_selection},
     {46, paint_gm_setup_picture},
+    {53, paint_game_lineup_picture},
+    {54, paint_game_defense_picture},
+    {55, paint_game_defense_picture},
     {71, paint_configuration_picture},
     {75, paint_help_picture},
     {76, paint_print_popup},
@@ -80,6 +87,7 @@ constexpr PainterEntry PAINTERS[] = {
     {104, paint_credits_page},
     {107, paint_league_team_picker},
     {110, paint_title_splash},
+    {192, paint_select_list_overlay},
     {216, paint_save_name_picture},
 };
 

@@ -7,9 +7,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "generic/vga.h"
+#include "generic/fields.h"
+#include "shell/ballpark.h"
+#include "shell/gameopts.h"
+#include "shell/gamesetup.h"
+#include "shell/lineupx.h"
 #include "kitassets.h"
 
 namespace vellamore {
@@ -580,6 +588,222 @@ void paint_gm_setup_picture(KitCanvas& canvas, int image) {
     paint_scroll_track(s, 573, 144, 323);
     text_centred(s, label_style(), 320, 380, "DRAG A TEAM FROM ONE LIST TO THE OTHER");
     paint_status_bar(s);
+}
+
+// ---- the game-day screens ----
+
+namespace {
+
+std::string option_number(const char* prefix, int value) { return prefix + std::to_string(value); }
+
+Rect rect_of(OptionsFieldPlace p) { return {p.left, p.top, p.width, p.height}; }
+
+// The label of an option field of the pre-game options (2..38, 81, 89).
+std::string game_option_label(int field) {
+    constexpr const char* CONTROLLERS[4] = {"CONTROLLER 0", "JOYSTICK 1", "JOYSTICK 2", "CONTROLLER 3"};
+    constexpr int SIDE_SWITCH_BITS[3] = {1, 2, 4};
+    if (field >= OPTIONS_HOME_MODE_LABELS && field < OPTIONS_SWITCH_LABELS) {
+        const int first = field < OPTIONS_VISITORS_MODE_LABELS ? OPTIONS_HOME_MODE_LABELS
+                                                               : OPTIONS_VISITORS_MODE_LABELS;
+        const int k = field - first;
+        if (k < 3) return option_number("CONTROL MODE ", k);
+        if (k < 7) return CONTROLLERS[k - 3];
+        return option_number("SWITCH ", SIDE_SWITCH_BITS[k - 7]);
+    }
+    constexpr int SWITCH_BYTES[13] = {20905, 20840, 21136, 21137, 21135, 21138, 21139,
+                                      21141, 21145, 21142, 21143, 21144, 21140};
+    if (field >= OPTIONS_SWITCH_LABELS && field < OPTIONS_CHOICE_LABELS) {
+        switch (SWITCH_BYTES[field - OPTIONS_SWITCH_LABELS]) {
+        case 20905: return "DESIGNATED HITTER";
+        case 20840: return "NIGHT GAME";
+        case 21137: return "INJURIES";
+        case 21143: return "MUSIC";
+        default: return option_number("OPTION ", SWITCH_BYTES[field - OPTIONS_SWITCH_LABELS]);
+        }
+    }
+    constexpr int CHOICE_VALUES[4] = {0, 1, 3, 2};
+    if (field >= OPTIONS_CHOICE_LABELS && field < OPTIONS_FIRST_MINUS)
+        return option_number("CHOICE ", CHOICE_VALUES[field - OPTIONS_CHOICE_LABELS]);
+    if (field == OPTIONS_SWITCH_21149_LABEL) return "OPTION 21149";
+    return "OPTION 20856";
+}
+
+} // namespace
+
+// The pre-game options: the two team names, each side's control modes, controllers and
+// switches, the game's switches, the four-way choice and the three counters with their value
+// boxes (the program draws the minus and plus buttons), DONE and SELECT STADIUM on the bar.
+void paint_game_options_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, rect_of(options_field_place(OPTIONS_HOME_NAME)), KC_PANEL_RAMP + 2);
+    paint_well(s, rect_of(options_field_place(OPTIONS_VISITORS_NAME)), KC_PANEL_RAMP + 2);
+    text(s, heading_style(), options_field_place(OPTIONS_HOME_NAME).left, 31, "HOME TEAM");
+    text(s, heading_style(), options_field_place(OPTIONS_VISITORS_NAME).left, 31, "VISITING TEAM");
+    std::vector<int> labels;
+    for (int field = OPTIONS_HOME_MODE_LABELS; field < OPTIONS_FIRST_MINUS; ++field) labels.push_back(field);
+    labels.push_back(OPTIONS_SWITCH_21149_LABEL);
+    labels.push_back(OPTIONS_SWITCH_20856_LABEL);
+    for (int field : labels) {
+        const Rect label = rect_of(options_field_place(field));
+        const int box = field < OPTIONS_FIRST_MINUS ? field + OPTIONS_CHECK_BOX_OFFSET : field + 1;
+        paint_box_label(s, label, game_option_label(field), label_style(), false);
+        paint_well(s, rect_of(options_field_place(box)), MARK_BOX_FILL);
+    }
+    constexpr int VALUES[3] = {OPTIONS_FIRST_VALUE, OPTIONS_SECOND_VALUE, OPTIONS_THIRD_VALUE};
+    for (int c = 0; c < 3; ++c) {
+        const Rect value = rect_of(options_field_place(VALUES[c]));
+        text(s, label_style(), 340, label_top(value), option_number("COUNTER ", 21146 + c));
+        paint_well(s, value, KC_ROW_FILL);
+    }
+    paint_status_bar(s);
+    const OptionsFieldPlace select = options_field_place(OPTIONS_SELECT_STADIUM);
+    const OptionsFieldPlace done = options_field_place(OPTIONS_DONE);
+    paint_bar_button(s, select.left, select.width, "SELECT STADIUM");
+    paint_bar_button(s, done.left, done.width, "DONE");
+}
+
+// The ballpark and weather: the park's name, the stadium list with its scroll bar, the five
+// adjustable values (the program draws their minus and plus buttons), the fences, capacity
+// and expected crowd, the two trivia lines, VIEW STADIUM and DONE on the bar.
+void paint_ballpark_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    auto place = [](int field) {
+        const BallparkFieldPlace p = ballpark_field_place(field);
+        return Rect{p.left, p.top, p.width, p.height};
+    };
+    paint_well(s, place(BALLPARK_NAME), KC_PANEL_RAMP + 2);
+    const Rect first_row = place(BALLPARK_LIST_ROWS);
+    text(s, heading_style(), first_row.left, first_row.top - 14, "STADIUMS");
+    paint_list_rows(s, first_row.left, first_row.top, first_row.width, first_row.height, 14,
+                    BALLPARK_VISIBLE_ROWS, KC_ROW_FILL);
+    paint_scroll_track(s, BALLPARK_SCROLL_X, BALLPARK_SCROLL_TOP, BALLPARK_SCROLL_BOTTOM);
+    constexpr std::string_view values[5] = {"WIND SPEED", "WIND", "HUMIDITY", "TEMPERATURE", "PARK VALUE"};
+    for (int row = 0; row < 5; ++row) {
+        const Rect value = place(BALLPARK_WIND_SPEED + row);
+        text(s, label_style(), 262, label_top(value), values[row]);
+        paint_well(s, value, KC_PANEL_RAMP + 2);
+    }
+    constexpr std::string_view fences[5] = {"LEFT", "LEFT CENTER", "CENTER", "RIGHT CENTER", "RIGHT"};
+    text(s, heading_style(), 60, 246, "FENCES");
+    for (int k = 0; k < 5; ++k) {
+        const Rect fence = place(BALLPARK_FENCES + k);
+        text_centred(s, label_style(), fence.left + fence.width / 2, fence.top - 12, fences[k]);
+        paint_well(s, fence, KC_PANEL_RAMP + 2);
+    }
+    for (int field : {BALLPARK_CAPACITY, BALLPARK_ATTENDANCE}) {
+        const Rect box = place(field);
+        text(s, label_style(), 60, label_top(box), field == BALLPARK_CAPACITY ? "CAPACITY" : "EXPECTED CROWD");
+        paint_well(s, box, KC_PANEL_RAMP + 2);
+    }
+    const Rect trivia = place(BALLPARK_TRIVIA);
+    text(s, heading_style(), trivia.left, trivia.top - 14, "DID YOU KNOW?");
+    paint_well(s, {trivia.left, trivia.top, trivia.width, 27}, KC_PANEL_RAMP + 2);
+    paint_status_bar(s);
+    const Rect view = place(BALLPARK_VIEW_STADIUM);
+    const Rect done = place(BALLPARK_DONE);
+    paint_bar_button(s, view.left, view.width, "VIEW STADIUM");
+    paint_bar_button(s, done.left, done.width, "DONE");
+}
+
+// The stadium chooser (also the player list of later popups): the caption plate and ten rows
+// (x 250, y 140 + 14 r, 183 x 13) with the scroll track at x 445 (y 155-255).
+void paint_select_list_overlay(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_well(s, {250, 116, 183, 14}, KC_PANEL_RAMP + 2);
+    paint_list_rows(s, 250, 140, 183, 13, 14, 10, 125);
+    paint_scroll_track(s, 445, 155, 255);
+}
+
+namespace {
+
+struct Heading {
+    int x, y;
+    std::string_view words;
+    bool gold;
+};
+
+// The fields of a set-up screen as its descriptor places them: table rows in their fill in a
+// well, text boxes as wells, bar buttons with their labels; then the headings.
+void paint_setup_screen(KitCanvas& canvas, int image, const ScreenDescriptor& screen,
+                        std::string_view caption, std::initializer_list<Heading> headings) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    if (!caption.empty()) paint_caption(s, 320, 30, caption, 1);
+    paint_status_bar(s);
+    FieldGeometry g;
+    for (int field = 0; descriptor_field(&screen, field, g); ++field) {
+        if (g.type == 0) continue;
+        const Rect r{g.q[WORD_LEFT], g.q[WORD_TOP], g.q[WORD_WIDTH], g.q[WORD_HEIGHT]};
+        if (g.type == FIELD_ROW) {
+            paint_well(s, r, static_cast<std::uint8_t>(g.q[WORD_FILL]));
+        } else if (g.type == FIELD_BUTTON && g.q[WORD_FILL] == BUTTON_BAR) {
+            TextStyle style{};
+            char label[FIELD_TEXT_BYTES] = {};
+            if (screen.field_text != nullptr) screen.field_text(field, 0, style, label);
+            paint_bar_button(s, r.left, r.width, label);
+        } else if (g.type == FIELD_BOX) {
+            paint_well(s, r, KC_PANEL_RAMP + 2);
+        }
+    }
+    for (const Heading& h : headings) text(s, h.gold ? heading_style() : label_style(), h.x, h.y, h.words);
+}
+
+} // namespace
+
+// The lineup exchange: both sides' pitcher rows and batting orders with their headings, the
+// team names above, the three buttons on the bar.
+void paint_lineup_exchange_picture(KitCanvas& canvas, int image) {
+    const int home = EXCHANGE_SIDE_LEFT[1], visitors = EXCHANGE_SIDE_LEFT[0];
+    const int pitcher_y = EXCHANGE_PITCHER_TOP - 11, batter_y = EXCHANGE_BATTER_TOP - 11;
+    paint_setup_screen(canvas, image, lineup_exchange_descriptor(), "",
+                       {{home, pitcher_y, "PITCHER      T  ERA   VEL", true},
+                        {visitors, pitcher_y, "PITCHER      T  ERA   VEL", true},
+                        {home, batter_y, "POS  BATTER    B  AVG   POW", true},
+                        {visitors, batter_y, "POS  BATTER    B  AVG   POW", true},
+                        {home, 262, "HOME TEAM", false},
+                        {visitors, 262, "VISITING TEAM", false}});
+}
+
+// The starting pitchers: the current pitcher, the rotation, the two relief lists with their
+// scroll tracks, the closer, DONE and OTHER TEAM on the bar.
+void paint_starter_picture(KitCanvas& canvas, int image) {
+    paint_setup_screen(canvas, image, starter_screen_descriptor(), "",
+                       {{20, 49, "STARTING PITCHER          INJ  T    IP    ERA   W-L  SV   K   BB  END", true},
+                        {20, 79, "ROTATION", true},
+                        {20, 165, "LONG RELIEF", true},
+                        {20, 251, "SHORT RELIEF", true},
+                        {20, 337, "CLOSER", true}});
+    Sheet s = sheet_of(canvas, image);
+    paint_scroll_track(s, 585, 190, 231);
+    paint_scroll_track(s, 585, 276, 317);
+}
+
+// The defence (with and without the designated hitter): the nine position rows, the bench
+// with its scroll track, the four buttons on the bar.
+void paint_game_defense_picture(KitCanvas& canvas, int image) {
+    constexpr std::string_view positions[9] = {"C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+    paint_setup_screen(canvas, image, game_defense_screen_descriptor(), "",
+                       {{24, 49, "PLAYER                   INJ  POS  2ND  B   AVG  FLD1  FLD2  ARM RNG", true},
+                        {20, 231, "BENCH", true}});
+    Sheet s = sheet_of(canvas, image);
+    for (int row = 0; row < (image == 55 ? 9 : 8); ++row)
+        text(s, label_style(), 4, 63 + 16 * row, positions[row]);
+    paint_scroll_track(s, 598, 256, 326);
+}
+
+// The batting order: nine places, the first bench entry and seven bench rows with their
+// scroll track, the four buttons on the bar.
+void paint_game_lineup_picture(KitCanvas& canvas, int image) {
+    paint_setup_screen(canvas, image, game_lineup_screen_descriptor(), "",
+                       {{24, 49, "BATTER                   INJ  POS  B   AVG   HR   SB   AB", true},
+                        {20, 259, "BENCH", true}});
+    Sheet s = sheet_of(canvas, image);
+    for (int row = 0; row < 9; ++row)
+        text(s, label_style(), 6, 63 + 16 * row, std::to_string(row + 1));
+    paint_scroll_track(s, 550, 299, 355);
 }
 
 } // namespace vellamore

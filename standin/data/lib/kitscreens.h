@@ -28,5 +28,12 @@ void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the tex
 void paint_load_game_picture(KitCanvas& canvas, int image);      // 23, the saved games
 void paint_games_of_note_picture(KitCanvas& canvas, int image);  // 16, the games-of-note criteria
 void paint_gm_setup_picture(KitCanvas& canvas, int image);       // 46, human and computer teams
+void paint_game_options_picture(KitCanvas& canvas, int image);   // 5, the pre-game options
+void paint_ballpark_picture(KitCanvas& canvas, int image);       // 21, ballpark and weather
+void paint_select_list_overlay(KitCanvas& canvas, int image);    // 192, 215, the stadium list
+void paint_lineup_exchange_picture(KitCanvas& canvas, int image); // 6, the lineup exchange
+void paint_starter_picture(KitCanvas& canvas, int image);        // 8, the starting pitchers
+void paint_game_defense_picture(KitCanvas& canvas, int image);   // 54, 55, the defence
+void paint_game_lineup_picture(KitCanvas& canvas, int image);    // 53, the batting order
 
 } // namespace vellamore
