@@ -166,6 +166,26 @@ TEST_F(Program, ExitToSystemFromTheTitleScreenAfterOpeningEveryMenu) {
     EXPECT_EQ(again.exit_code, RUN_STATE_EXIT) << again.err;
 }
 
+TEST_F(Program, TwoMessageBoxesInARowNeedTwoKeysAndLeaveNothingBehind) {
+    // League, "Add/Remove Teams" warns first, then says that the screen is not there yet: two
+    // waiting boxes in a row. Each takes its own ENTER, and the title screen comes back as it
+    // was, without a pixel of either box.
+    const fs::path before = root_ / "before.png", first = root_ / "first.png",
+                   second = root_ / "second.png", after = root_ / "after.png";
+    const ProgramRun run = run_program(then(
+        {"expect-screen 74", "shot " + before.string(), "key ESC", "key RIGHT", "key DOWN",
+         "key DOWN", "key DOWN", "key ENTER", "shot " + first.string(), "key ENTER",
+         "shot " + second.string(), "key ENTER", "shot " + after.string()},
+        EXIT_TO_SYSTEM));
+    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string title = read_bytes(before);
+    ASSERT_FALSE(title.empty());
+    EXPECT_NE(read_bytes(first), title) << "the warning is shown";
+    EXPECT_NE(read_bytes(second), title) << "the second box is shown: the first ENTER was the warning's";
+    EXPECT_NE(read_bytes(second), read_bytes(first));
+    EXPECT_EQ(read_bytes(after), title);
+}
+
 TEST_F(Program, FantasyDraftEndsWithExitCodeSix) {
     const ProgramRun run = run_program({"expect-screen 74", "key ESC", "key DOWN", "key DOWN",
                                  "key ENTER"});
