@@ -165,7 +165,7 @@ class SdlBackend final : public Backend {
         }
         show_if_due();
         auto timeout = std::chrono::milliseconds(ms);
-        if (frame_pending_) {
+        if (frame_pending_ && renderer_ != nullptr) {
             const auto due = last_frame_ + std::chrono::microseconds(FRAME_INTERVAL_US) -
                              std::chrono::steady_clock::now();
             timeout = std::min(timeout, std::chrono::ceil<std::chrono::milliseconds>(due));
