@@ -36,6 +36,7 @@ bool take_cursor_frame(int frame) {
     mouse.cursor_width = static_cast<std::uint16_t>(sprite->width());
     mouse.cursor_transparent = sprite->transparent();
     mouse.cursor_image = sprite->pixels.data();
+    cursor_is_drag_image = 0;
     set_mouse_limits(0, host::VIDEO_WIDTH - 1 - sprite->width(), 0,
                      host::VIDEO_HEIGHT - 1 - sprite->height());
     image_locked = true;

@@ -30,11 +30,24 @@ bool is_target(std::uint8_t drag_class) {
     return drag_class == DROP_TARGET || drag_class == DRAG_SOURCE_AND_TARGET;
 }
 
-// The field under the mouse (plus the drag offsets), NO_FIELD when none.
+// The field under the mouse (plus the drag offsets), NO_FIELD when none; a miss leaves
+// selected_field as it was, as every hit test does.
 std::uint16_t field_under_mouse() {
-    selected_field = NO_FIELD;
     hit_test_fields();
     return field_hit != 0 ? selected_field : NO_FIELD;
+}
+
+// Makes a packed picture the cursor, its colour 255 transparent; it is kept in drag_image.
+void take_picture_as_cursor(std::vector<std::uint8_t> image, int width, int height) {
+    force_cursor(0);
+    drag_image = std::move(image);
+    drag_image_width = width;
+    drag_image_height = height;
+    mouse_state.cursor_transparent = DRAG_IMAGE_TRANSPARENT;
+    mouse_state.cursor_width = static_cast<std::uint16_t>(width);
+    mouse_state.cursor_height = static_cast<std::uint16_t>(height);
+    mouse_state.cursor_image = drag_image.data();
+    cursor_is_drag_image = 1;
 }
 
 // The rectangle that is dragged: the whole field, or the first column of a row.
@@ -74,6 +87,7 @@ std::uint16_t follow_drag() {
         } else if (is_target(field_drag_class(selected_field))) {
             target = selected_field;
         }
+        idle_wait_step();
         host::pump_events();
     }
     // The release itself: where the arrow was when the buttons came up.
@@ -132,18 +146,27 @@ bool make_drag_cursor(int left, int top, int width, int height, const std::uint8
                                image_width, image_height, arrow_x, arrow_y)) {
         return false;
     }
-    force_cursor(0);
-    drag_image = std::move(image);
-    drag_image_width = image_width;
-    drag_image_height = image_height;
+    take_picture_as_cursor(std::move(image), image_width, image_height);
     drag_offset_x = static_cast<std::int16_t>(arrow_x);
     drag_offset_y = static_cast<std::int16_t>(arrow_y);
-    mouse_state.cursor_transparent = DRAG_IMAGE_TRANSPARENT;
-    mouse_state.cursor_width = static_cast<std::uint16_t>(image_width);
-    mouse_state.cursor_height = static_cast<std::uint16_t>(image_height);
-    mouse_state.cursor_image = drag_image.data();
     set_mouse_position(std::min(left, hot_x), std::min(top, hot_y));
     set_mouse_limits(0, SCREEN_WIDTH - image_width, 0, SCREEN_HEIGHT - image_height);
+    return true;
+}
+
+bool make_picture_cursor(const std::uint8_t* source, int left, int top, int width, int height) {
+    if (source == nullptr || width <= 0 || height <= 0 || left < 0 || top < 0 ||
+        left + width > SCREEN_WIDTH || top + height > SCREEN_HEIGHT) {
+        return false;
+    }
+    std::vector<std::uint8_t> image(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* from = source + static_cast<std::size_t>(top + row) * SCREEN_WIDTH + left;
+        std::copy(from, from + width, image.begin() + static_cast<std::ptrdiff_t>(row) * width);
+    }
+    take_picture_as_cursor(std::move(image), width, height);
+    drag_offset_x = 0;
+    drag_offset_y = 0;
     return true;
 }
 
@@ -196,14 +219,14 @@ int drag_between_fields(std::uint8_t& highlighted_slot) {
         if (highlighted_slot != NO_FIELD) draw_field(highlighted_slot);
         present_screen();
     }
-    // Back to the arrow, with the pointer where the arrow's tip was.
+    // Back to the arrow, with the pointer where the arrow's tip was: the arrow and its limits
+    // first, so that the drag image's limits do not hold the tip back near the edges.
     show_cursor(0);
     const int tip_x = mouse_state.mouse_x + drag_offset_x;
     const int tip_y = mouse_state.mouse_y + drag_offset_y;
-    drag_offset_x = 0;
-    drag_offset_y = 0;
+    set_cursor_image(CURSOR_ARROW, 0);
     set_mouse_position(tip_x, tip_y);
-    set_cursor_image(CURSOR_ARROW, 1);
+    show_cursor(1);
     free_drag_cursor();
     return KEY_ENTER;
 }

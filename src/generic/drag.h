@@ -38,6 +38,11 @@ bool make_drag_cursor_into(int left, int top, int width, int height, const std::
 // False, the cursor left as it was, when the image cannot be built.
 bool make_drag_cursor(int left, int top, int width, int height, const std::uint8_t* source,
                       int hot_x, int hot_y);
+// Makes a plain copy of the rectangle (left, top, width, height) of a 640-pixel-wide source
+// the cursor (no arrow, drag offsets 0, colour 255 transparent): a horizontal scroll thumb
+// follows the pointer this way. The cursor is erased first; limits and position are the
+// caller's. False, the cursor left as it was, when the rectangle is empty or leaves the screen.
+bool make_picture_cursor(const std::uint8_t* source, int left, int top, int width, int height);
 // Frees the drag image (after the arrow has been made the cursor again).
 void free_drag_cursor();
 // The current drag image (empty when none), its width and height.

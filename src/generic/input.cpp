@@ -8,8 +8,6 @@
 #include "generic/scrshot.h"
 #include "generic/svgac.h"
 #include "model/stload.h"
-#include "platform/backend.h"
-#include "platform/clock.h"
 #include "platform/input.h"
 
 namespace vellamore {
@@ -243,10 +241,6 @@ void flush_keyboard() {
     }
 }
 
-void idle_wait_step() {
-    if (host::backend_kind() == host::BackendKind::sdl) {
-        host::sleep_ms(1);
-    }
-}
+void idle_wait_step() { host::wait_for_input(IDLE_WAIT_MS); }
 
 } // namespace vellamore

@@ -112,8 +112,12 @@ int poll_mouse_press();
 int hit_test_fields();
 // Reads and drops every waiting key.
 void flush_keyboard();
-// One idle iteration of a wait loop: about 1 ms with a real clock, so waits counted in polls
-// last about as long as they always did; nothing under the virtual clock. Not for poll_input.
+// The longest sleep of one idle pass: short enough that timers checked between passes and
+// the music fed by the polls keep their pace.
+constexpr std::uint32_t IDLE_WAIT_MS = 10;
+// One idle pass of a loop that waits for the user: on the SDL backend the process sleeps until
+// input arrives or IDLE_WAIT_MS pass, so a screen left alone costs next to no processor time;
+// under the headless backend's virtual clock it returns at once. Not for poll_input itself.
 void idle_wait_step();
 
 } // namespace vellamore

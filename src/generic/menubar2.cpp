@@ -278,6 +278,7 @@ int track_pull_down(int menu, int& item) {
                 return menu_code(menu, item);
             }
         }
+        idle_wait_step(); // nothing was typed: sleep until the user does something
     }
 }
 

@@ -10,6 +10,7 @@ namespace vellamore {
 std::int16_t drag_offset_x = 0;
 std::int16_t drag_offset_y = 0;
 std::uint8_t mouse_locked = 0;
+std::uint8_t cursor_is_drag_image = 0;
 
 namespace {
 
@@ -89,15 +90,19 @@ void mouse_reset() { host::set_mouse_hook(nullptr); }
 
 void set_mouse_position(int x, int y) {
     MouseState& mouse = mouse_state;
+    // A drag image's limits already hold it on the screen: a second width would throw the
+    // image and the pointer away from each other near the right and bottom edges.
+    const int back_x = cursor_is_drag_image != 0 ? 0 : mouse.cursor_width;
+    const int back_y = cursor_is_drag_image != 0 ? 0 : mouse.cursor_height;
     if (x < mouse.lower_x_limit) {
         x = mouse.lower_x_limit;
     } else if (x > mouse.upper_x_limit) {
-        x = mouse.upper_x_limit - mouse.cursor_width;
+        x = mouse.upper_x_limit - back_x;
     }
     if (y < mouse.lower_y_limit) {
         y = mouse.lower_y_limit;
     } else if (y > mouse.upper_y_limit) {
-        y = mouse.upper_y_limit - mouse.cursor_height;
+        y = mouse.upper_y_limit - back_y;
     }
     mouse.mouse_x = static_cast<std::int16_t>(x);
     mouse.mouse_y = static_cast<std::int16_t>(y);

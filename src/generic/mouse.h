@@ -15,6 +15,9 @@ extern std::int16_t drag_offset_x;
 extern std::int16_t drag_offset_y;
 // Set while the handler's code and data count as locked (released by release_mouse).
 extern std::uint8_t mouse_locked;
+// 1 while the cursor is a picture of the screen (a drag image, a dragged thumb) whose limits
+// already keep the whole picture on the screen; 0 for the sprite cursors.
+extern std::uint8_t cursor_is_drag_image;
 
 // Resets the driver and installs the handler (every motion and button event): the position
 // becomes (0, 0), the unread motion is dropped and the cursor is marked hidden. 0 when no mouse
@@ -23,9 +26,10 @@ int mouse_reset_and_install();
 // Resets the driver, which removes the handler.
 void mouse_reset();
 // Stores the position, nothing is drawn. Below a lower limit a coordinate becomes that limit;
-// above an upper limit it becomes the upper limit less the cursor's width (height). The host
-// pointer is put on the new hot spot (the position plus the drag offset), so that motion is
-// counted from there.
+// above an upper limit it becomes the upper limit less the cursor's width (height), except
+// while a drag image is the cursor: its limits already allow for its size, so there it becomes
+// the limit. The host pointer is put on the new hot spot (the position plus the drag offset),
+// so that motion is counted from there.
 void set_mouse_position(int x, int y);
 void set_mouse_limits(int lower_x, int upper_x, int lower_y, int upper_y);
 // Saves the pixels under the cursor at the current position and draws it there.

@@ -5,7 +5,10 @@
 #include "generic/font.h"
 #include "generic/input.h"
 #include "generic/sctrans.h"
+#include "generic/svgac.h"
 #include "generic/vga.h"
+#include "platform/clock.h"
+#include "platform/input.h"
 
 namespace vellamore {
 
@@ -43,6 +46,30 @@ void draw_message_lines() {
     }
 }
 
+// Waits for a key or a button, for at most MESSAGE_WAIT_CHECKS checks and, on a real clock,
+// MESSAGE_WAIT_MS; true when the user answered.
+bool wait_for_answer() {
+    const std::uint32_t start = host::now_ms();
+    for (int check = 0; check < MESSAGE_WAIT_CHECKS; ++check) {
+        if (input_waiting() != 0) return true;
+        if (host::now_ms() - start >= MESSAGE_WAIT_MS) return false;
+        idle_wait_step();
+    }
+    return false;
+}
+
+// The key or click that closed the box is the box's: the keys are read, a button is waited
+// out to its release, and the release is not left for the next poll, so a second box or the
+// screen behind does not take it as its own.
+void take_answer() {
+    flush_keyboard();
+    while (mouse_state.buttons != 0) {
+        idle_wait_step();
+        host::pump_events();
+    }
+    mouse_buttons_last = 0;
+}
+
 } // namespace
 
 void show_message(const char* line1, const char* line2, const char* line3, int mode) {
@@ -53,11 +80,9 @@ void show_message(const char* line1, const char* line2, const char* line3, int m
     draw_message_lines();
     present_overlay_screen();
     if (mode != 1) return;
-    // The key that ends the wait stays waiting for the caller's next poll.
-    for (int check = 0; check < MESSAGE_WAIT_CHECKS; ++check) {
-        if (input_waiting() != 0) break;
-        idle_wait_step();
-    }
+    if (wait_for_answer()) take_answer();
+    // The whole work screen goes back, so no part of the box is left on the screen.
+    request_full_transfer();
     present_screen();
 }
 

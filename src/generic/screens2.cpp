@@ -192,6 +192,9 @@ int screen_event_loop(int number) {
         const int event = poll_input();
         result = screen != nullptr && screen->run != nullptr ? screen->run(event) : RESULT_CANCEL;
         if (screen_redrawn != 0) present_screen();
+        // No input, or a button held that changed nothing: sleep until the user does something.
+        const bool idle = event == EVENT_NONE || (event == EVENT_MOUSE_DOWN && screen_redrawn == 0);
+        if ((result & RESULT_STAY) != 0 && idle) idle_wait_step();
     } while ((result & RESULT_STAY) != 0);
     if (!popup) end_music();
     return result;

@@ -5,11 +5,13 @@
 
 #include "generic/animate.h"
 #include "generic/cursor.h"
+#include "generic/drag.h"
 #include "generic/fields.h"
 #include "generic/input.h"
 #include "generic/mouse.h"
 #include "generic/sctrans.h"
 #include "generic/svgac.h"
+#include "generic/system.h"
 #include "generic/vga.h"
 #include "platform/input.h"
 
@@ -134,9 +136,17 @@ void draw_horizontal_bar(int start, int end, int y, int thumb_x) {
     draw_frame(1, FRAME_THUMB, thumb_x, y + 4);
 }
 
+// The pause between two steps of a held click on the bar, ended early by a waiting key, so
+// that a held arrow or page area steps at a human pace.
+void step_pause() {
+    start_ms_timer();
+    while (!host::key_waiting() && ms_elapsed(SCROLL_STEP_MS) == 0) idle_wait_step();
+}
+
+// A pressed arrow is shown for the pause.
 void pressed_pause() {
     present_screen();
-    for (int i = 0; i < 100 && !host::key_waiting(); ++i) idle_wait_step();
+    step_pause();
 }
 
 // Waits, servicing the music through the event pump, until no button is held.
@@ -155,6 +165,13 @@ std::uint32_t drag_percent(int offset, int span) {
 int scroll_result(std::uint16_t code) {
     selected_field = code;
     return KEY_ENTER;
+}
+
+// A page area waits as the arrows do: the screens ask again on every poll while the button is
+// held, so without the pause one click would page to the end of the list.
+int page_result(std::uint16_t code) {
+    step_pause();
+    return scroll_result(code);
 }
 
 void redraw_rows(int first_field, std::uint32_t visible, std::uint16_t highlighted) {
@@ -223,7 +240,8 @@ void list_scroller_setup(int top, int bottom, int x, std::uint32_t visible, std:
 
 void draw_list_scroller(int thumb_y, int x, int bottom, int top) {
     if (top >= bottom) return;
-    draw_vertical_bar(top, bottom, x, thumb_y);
+    draw_vertical_track(x, top, bottom);
+    draw_frame(0, FRAME_THUMB, x + 4, thumb_y, 1);
 }
 
 int list_scroll_mouse(std::uint32_t first, std::uint32_t& percent, int x, int top, int bottom,
@@ -247,8 +265,8 @@ int list_scroll_mouse(std::uint32_t first, std::uint32_t& percent, int x, int to
         return scroll_result(SCROLL_LINE_DOWN);
     }
     const int thumb_y = thumb_position(top, bottom, thumb.height, first, count, visible);
-    if (my >= top && my < thumb_y) return scroll_result(SCROLL_PAGE_UP);
-    if (my > thumb_y + thumb.height && my < bottom) return scroll_result(SCROLL_PAGE_DOWN);
+    if (my >= top && my < thumb_y) return page_result(SCROLL_PAGE_UP);
+    if (my > thumb_y + thumb.height && my < bottom) return page_result(SCROLL_PAGE_DOWN);
     if (my >= thumb_y && my < thumb_y + thumb.height) {
         show_cursor(0);
         draw_vertical_track(x, top, bottom);
@@ -310,12 +328,16 @@ int column_scroll_mouse(std::uint32_t first, std::uint32_t& percent, int y, int 
     if (mx > thumb_x && mx < thumb_x + thumb.width) {
         const int offset_x = mx - thumb_x;
         const int offset_y = my - y;
+        // The pointer is a copy of the thumb as it stands on the screen, taken before the
+        // track is drawn over it, and put where the thumb was.
         show_cursor(0);
+        if (!make_picture_cursor(work_screen, thumb_x, y + 4, thumb.width, thumb.height)) {
+            set_cursor_image(FRAME_DRAG_POINTER, 0);
+        }
+        set_mouse_limits(start, end - thumb.width, y + 4, y + 4);
+        set_mouse_position(thumb_x, y + 4);
         draw_horizontal_track(start, end, y);
         present_screen();
-        set_cursor_image(FRAME_DRAG_POINTER, 0);
-        set_mouse_position(thumb_x, y + 4);
-        set_mouse_limits(start, end - thumb.width, y + 4, y + 4);
         show_cursor(1);
         wait_for_release();
         show_cursor(0);
@@ -323,10 +345,11 @@ int column_scroll_mouse(std::uint32_t first, std::uint32_t& percent, int y, int 
         set_mouse_limits(0, SCREEN_WIDTH - 1, 0, SCREEN_HEIGHT - 1);
         set_mouse_position(mouse_state.mouse_x + offset_x, y + offset_y);
         set_cursor_image(FRAME_ARROW_CURSOR, 1);
+        free_drag_cursor();
         return scroll_result(SCROLL_COLUMN_THUMB);
     }
-    if (mx > start && mx < thumb_x) return scroll_result(SCROLL_PAGE_LEFT);
-    if (mx > thumb_x + thumb.width && mx < end) return scroll_result(SCROLL_PAGE_RIGHT);
+    if (mx > start && mx < thumb_x) return page_result(SCROLL_PAGE_LEFT);
+    if (mx > thumb_x + thumb.width && mx < end) return page_result(SCROLL_PAGE_RIGHT);
     return 0;
 }
 

@@ -19,6 +19,9 @@ constexpr std::uint16_t SCROLL_PAGE_LEFT = 0xfff8;
 constexpr std::uint16_t SCROLL_PAGE_RIGHT = 0xfff7;
 constexpr std::uint16_t SCROLL_COLUMN_THUMB = 0xfff6;
 
+// The pause of a held click on an arrow or a page area before its step is taken.
+constexpr std::uint32_t SCROLL_STEP_MS = 100;
+
 extern std::uint32_t list_first_row;
 extern std::uint32_t list_thumb_percent;
 
@@ -34,6 +37,8 @@ bool apply_scroll_code(std::uint32_t& first, std::uint32_t percent, std::uint16_
 
 void list_scroller_setup(int top, int bottom, int x, std::uint32_t visible, std::uint32_t count,
                          std::uint32_t first);
+// The track and the thumb at thumb_y, without the arrows (a slider on the profile and
+// scouting screens).
 void draw_list_scroller(int thumb_y, int x, int bottom, int top);
 int list_scroll_mouse(std::uint32_t first, std::uint32_t& percent, int x, int top, int bottom,
                       std::uint32_t count, std::uint32_t visible);

@@ -47,7 +47,9 @@ void yes_no_setup(const ScreenDescriptor*, int) {
     if (popup_menu_hooks.set_help_menu_mask != nullptr) popup_menu_hooks.set_help_menu_mask(0xfffd);
     draw_overlay_image(question_image, YES_NO_IMAGE_Y, YES_NO_IMAGE_X, work_screen);
     for (int field = 0; field <= YES_NO_NO_FIELD; ++field) draw_field(field);
-    // selected_field stays as the calling screen left it.
+    // No button is chosen yet: Enter answers only after YES or NO itself was hit, never with
+    // a field the calling screen or an earlier box left chosen.
+    selected_field = NO_FIELD;
     if (popup_menu_hooks.draw_menu_bar != nullptr) popup_menu_hooks.draw_menu_bar();
 }
 

@@ -31,6 +31,10 @@ class Backend {
 
     // Gathers input into the input layer (platform/input.h).
     virtual void pump() = 0;
+    // Lets the process sleep until input arrives or ms milliseconds pass, so that a loop
+    // waiting for the user costs next to nothing. Input that arrives is gathered as pump()
+    // does. Without a real clock (headless) it returns at once.
+    virtual void wait_for_input(std::uint32_t /*ms*/) {}
     // Moves the window's pointer to (x, y) of the 640 x 480 picture (nothing without a window).
     virtual void warp_pointer(int /*x*/, int /*y*/) {}
 

@@ -83,6 +83,8 @@ void pump_events() {
     }
 }
 
+void wait_for_input(std::uint32_t ms) { backend().wait_for_input(ms); }
+
 void add_poll_hook(PollHook hook) {
     if (hook != nullptr && std::find(poll_hooks.begin(), poll_hooks.end(), hook) == poll_hooks.end()) {
         poll_hooks.push_back(hook);

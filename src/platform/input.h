@@ -45,6 +45,11 @@ constexpr std::uint16_t MOUSE_RIGHT_RELEASED = 0x10;
 // mouse events, running the mouse hook for each.
 void pump_events();
 
+// Lets the process sleep until the backend has input or ms milliseconds pass (the SDL
+// backend); returns at once under the headless backend, whose clock is virtual. The input that
+// woke it is taken up by the next pump_events.
+void wait_for_input(std::uint32_t ms);
+
 // Work that must run on every input poll (the music stream is refilled this way), run by
 // pump_events after the mouse events, in the order added. Adding a hook twice adds it once.
 using PollHook = void (*)();

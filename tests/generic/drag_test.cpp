@@ -98,15 +98,70 @@ TEST_F(DragTest, NoDragStartsFromATargetOnlyFieldOrWithTheRightButton) {
     struct Case {
         int x, y;
         std::uint16_t buttons;
+        std::uint16_t selected; // after the press
     };
-    for (const Case& c : {Case{100, 150, host::MOUSE_LEFT}, Case{100, 110, host::MOUSE_RIGHT},
-                          Case{500, 400, host::MOUSE_LEFT}}) {
+    // A press on no field leaves the field chosen before it, as every hit test does.
+    for (const Case& c : {Case{100, 150, host::MOUSE_LEFT, TARGET_ROW},
+                          Case{100, 110, host::MOUSE_RIGHT, PLAIN_BOX},
+                          Case{500, 400, host::MOUSE_LEFT, PLAIN_BOX}}) {
         std::uint8_t slot = PLAIN_BOX;
+        selected_field = PLAIN_BOX;
         EXPECT_EQ(drag(slot, c.x, c.y, c.x, c.y, c.buttons), EVENT_MOUSE_DOWN) << c.y;
         EXPECT_EQ(slot, PLAIN_BOX);
+        EXPECT_EQ(selected_field, c.selected) << c.y;
         EXPECT_EQ(widest_drag_image, 0);
         host::pump_events();
     }
+}
+
+// Two 150-pixel boxes that can be dragged, one against the right edge, one against the bottom.
+std::array<std::uint16_t, 12> edge_words = {
+    ROW_FILL, 300, 485, 150, 20, ROW_HIGHLIGHT, // right edge: x 485..634
+    ROW_FILL, 455, 200, 150, 20, ROW_HIGHLIGHT, // bottom edge: y 455..474
+};
+std::array<std::uint8_t, 2> edge_roles = {DRAG_SOURCE_AND_TARGET, DRAG_SOURCE_AND_TARGET};
+constexpr FieldEntry edge_fields[] = {{FIELD_BOX, 0}, {FIELD_BOX, 6}, {FIELD_END, 0}};
+const ScreenDescriptor edge_screen =
+    make_screen_descriptor(kept, edge_fields, edge_words, edge_roles, nullptr, row_text, nullptr);
+
+// Where the drag image and its arrow stood while the button was held.
+int image_left = -1, image_top = -1, image_height = 0, arrow_x = -1, arrow_y = -1;
+void note_drag_place() {
+    if (drag_cursor_width() == 0) return;
+    image_height = drag_cursor_height();
+    image_left = mouse_state.mouse_x;
+    image_top = mouse_state.mouse_y;
+    arrow_x = mouse_state.mouse_x + drag_offset_x;
+    arrow_y = mouse_state.mouse_y + drag_offset_y;
+}
+
+TEST_F(DragTest, NearTheEdgesTheImageStaysUnderThePointer) {
+    set_current_descriptor(&edge_screen);
+    draw_field(0);
+    draw_field(1);
+    host::add_poll_hook(note_drag_place);
+    struct Case {
+        int x, y;         // pressed and released here
+        bool arrow_fits;  // the arrow can stand where the image's arrow was
+    };
+    // At the bottom the image's arrow reaches below the arrow's own limit, which then holds it.
+    for (const Case& c : {Case{620, 310, true}, Case{270, 470, false}}) {
+        SCOPED_TRACE(c.x);
+        image_left = image_top = arrow_x = arrow_y = -1;
+        std::uint8_t slot = NO_FIELD;
+        ASSERT_EQ(drag(slot, c.x, c.y, c.x, c.y), KEY_ENTER);
+        ASSERT_GE(image_left, 0) << "a drag image was the cursor";
+        // The image sits against the edge (its limit), holding the point pressed.
+        EXPECT_LE(image_left, c.x);
+        EXPECT_GT(image_left + widest_drag_image, c.x);
+        EXPECT_LE(image_top, c.y);
+        EXPECT_GT(image_top + image_height, c.y);
+        // After the drop the arrow is where the image's arrow was.
+        EXPECT_EQ(mouse_state.mouse_x, arrow_x);
+        if (c.arrow_fits) EXPECT_EQ(mouse_state.mouse_y, arrow_y);
+        host::pump_events();
+    }
+    host::remove_poll_hook(note_drag_place);
 }
 
 TEST_F(DragTest, DragImageHoldsTheRectangleAndTheArrow) {

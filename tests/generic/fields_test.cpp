@@ -3,6 +3,8 @@
 // that point outside their tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -321,6 +323,56 @@ TEST_F(FieldsTest, PrintableFieldsGoIntoTheTextGrid) {
     const TextGrid before = grid;
     read_pag_grid("extras35\\defense.pag", grid); // missing: nothing changes
     EXPECT_EQ(grid, before);
+}
+
+// Seventeen small boxes, one a grid row, whose text callback notes each field it is asked for.
+std::vector<int> printed_fields;
+void note_printed_field(int field, int, TextStyle& style, char* text) {
+    printed_fields.push_back(field);
+    style = TextStyle{FONT_MAIN, 0, NO_SHADOW, ALIGN_LEFT, ALIGN_LEFT};
+    text[0] = 'X';
+    text[1] = '\0';
+}
+constexpr int PRINT_BOXES = 17;
+std::array<std::uint16_t, PRINT_BOXES * 6> print_words = [] {
+    std::array<std::uint16_t, PRINT_BOXES * 6> words{};
+    for (int i = 0; i < PRINT_BOXES; ++i) {
+        const std::uint16_t box[6] = {30, static_cast<std::uint16_t>(12 + 8 * i), 20, 40, 8, 31};
+        std::copy(std::begin(box), std::end(box), words.begin() + 6 * i);
+    }
+    return words;
+}();
+constexpr std::array<FieldEntry, PRINT_BOXES + 1> print_fields = [] {
+    std::array<FieldEntry, PRINT_BOXES + 1> fields{};
+    for (int i = 0; i < PRINT_BOXES; ++i)
+        fields[static_cast<std::size_t>(i)] = {FIELD_BOX, static_cast<std::uint16_t>(6 * i)};
+    fields[PRINT_BOXES] = {FIELD_END, 0};
+    return fields;
+}();
+std::array<std::uint8_t, 1> print_drag_classes = {0};
+constexpr BackgroundEntry print_background[] = {{BACKGROUND_KEEP, 0}, {BACKGROUND_END, 0}};
+
+TEST_F(FieldsTest, PrintedFieldsEndBeforeTheFieldTheTableNames) {
+    const ScreenDescriptor screen =
+        make_screen_descriptor(print_background, print_fields.data(), print_words,
+                               print_drag_classes, nullptr, note_printed_field, nullptr);
+    struct Case {
+        int screen;
+        int first; // the first field printed
+        int end;   // the field after the last printed (or the end of the list)
+    };
+    for (const Case& c : {Case{SCREEN_GAME_LINEUP, 0, 16}, Case{SCREEN_STARTING_PITCHER, 0, 13},
+                          Case{SCREEN_STANDINGS, 3, PRINT_BOXES}, Case{SCREEN_CHOOSE_TEAM, 0, 0}}) {
+        SCOPED_TRACE(c.screen);
+        register_screen(c.screen, &screen);
+        printed_fields.clear();
+        TextGrid grid;
+        for (auto& row : grid) row.fill(' ');
+        render_field_as_text(c.screen, grid);
+        std::vector<int> expected;
+        for (int field = c.first; field < c.end; ++field) expected.push_back(field);
+        EXPECT_EQ(printed_fields, expected);
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The message box: drawn over the work screen in the overlay, removed by the next presentation,
-// and in waiting mode held until a key or a button while leaving the key for the caller.
+// and in waiting mode held until a key or a click, which the box takes for itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,24 +54,38 @@ TEST_F(MessageBoxTest, ModeZeroShowsTheBoxUntilTheNextPresentation) {
     EXPECT_EQ(shown(x, y), 0) << "presenting the work screen removes the box";
 }
 
-TEST_F(MessageBoxTest, ModeOneWaitsForAKeyAndLeavesItWaiting) {
+TEST_F(MessageBoxTest, ModeOneTakesTheKeyThatEndsItAndRemovesTheBox) {
     int x = 0;
     int y = 0;
     ASSERT_TRUE(opaque_box_pixel(x, y));
+    present_screen();
+    const std::vector<std::uint8_t> before(host::video_memory(), host::video_memory() + SCREEN_BYTES);
     host::push_key('Y');
     show_message("TO SEE A PLAYER'S STATS, RIGHT", "CLICK ON THE PLAYER.", "", 1);
     EXPECT_EQ(last_message.count, 1);
-    EXPECT_EQ(shown(x, y), 0) << "the box is removed once the wait ends";
-    ASSERT_TRUE(host::key_waiting());
-    EXPECT_EQ(host::read_key(), 'Y');
+    EXPECT_FALSE(host::key_waiting()) << "the key is the box's, not the next poll's";
+    const std::vector<std::uint8_t> after(host::video_memory(), host::video_memory() + SCREEN_BYTES);
+    EXPECT_EQ(after, before) << "no pixel of the box is left on the screen";
 }
 
-TEST_F(MessageBoxTest, ModeOneEndsOnAHeldButton) {
-    mouse_state.buttons = 1;
+// The button goes up two pumps after it went down.
+int pumps_until_release = 0;
+void release_soon() {
+    if (pumps_until_release > 0 && --pumps_until_release == 0) {
+        host::push_mouse(host::mouse_x(), host::mouse_y(), 0);
+    }
+}
+
+TEST_F(MessageBoxTest, ModeOneTakesTheWholeClickThatEndsIt) {
+    host::add_poll_hook(release_soon);
+    host::push_mouse(300, 300, host::MOUSE_LEFT);
+    pumps_until_release = 3;
     show_message("YOUR PRINTER IS NOT RESPONDING.", "PLEASE, CHECK THE PRINTER",
                  "CONNECTED TO THE LPT1 PORT.", 1);
+    host::remove_poll_hook(release_soon);
     EXPECT_EQ(last_message.lines[2], "CONNECTED TO THE LPT1 PORT.");
-    EXPECT_FALSE(host::key_waiting());
+    EXPECT_EQ(mouse_state.buttons, 0) << "the box waits for the release";
+    EXPECT_EQ(poll_input(), EVENT_NONE) << "the release is not a click for the screen behind";
 }
 
 TEST_F(MessageBoxTest, AnEmptyLineLeavesItsRowBlank) {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "generic/animate.h"
+#include "generic/cursor.h"
 #include "generic/input.h"
 #include "generic/mouse.h"
 #include "generic/scrolbar.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "toolkit_fixture.h"
 
@@ -176,6 +178,88 @@ TEST_F(ScrollBarTest, ThumbDraggedToTheBottomShowsTheLastPage) {
     std::uint32_t first = 0;
     list_scroll_keys(first, 100, SCROLL_THUMB, 5, 10, 8, TOP, BOTTOM, X, highlighted, 0);
     EXPECT_EQ(first, 0u);
+}
+
+TEST_F(ScrollBarTest, AHeldClickOnAPageAreaMovesOnePagePerStep) {
+    // The screens ask the bar again on every poll while the button is held: each ask waits
+    // 100 ms before it gives its code, so the list pages at a human pace.
+    std::uint32_t first = 0;
+    std::uint16_t highlighted = NO_FIELD;
+    list_scroller_setup(TOP, BOTTOM, X, 8, 40, first);
+    mouse_at(X + 12, BOTTOM - 1, host::MOUSE_LEFT);
+    for (std::uint32_t step = 1; step <= 3; ++step) {
+        const std::uint32_t before = host::now_ms();
+        ASSERT_EQ(list_scroll_mouse(first, list_thumb_percent, X, TOP, BOTTOM, 40, 8), KEY_ENTER);
+        EXPECT_EQ(selected_field, SCROLL_PAGE_DOWN);
+        EXPECT_EQ(host::now_ms() - before, SCROLL_STEP_MS) << "step " << step;
+        list_scroll_keys(first, list_thumb_percent, selected_field, 40, 10, 8, TOP, BOTTOM, X,
+                         highlighted, 0);
+        EXPECT_EQ(first, 8 * step);
+    }
+    // The horizontal bar's page areas wait the same.
+    const int start = 100, end = 500, y = 400;
+    column_scroller_setup(start, end, y, 4, 20, 0);
+    const SpriteFrame* thumb = sprite_frame(1, 4);
+    ASSERT_NE(thumb, nullptr);
+    mouse_at(end - 2, y + thumb->height() / 2, host::MOUSE_LEFT);
+    const std::uint32_t before = host::now_ms();
+    EXPECT_EQ(column_scroll_mouse(0, list_thumb_percent, y, start, end, 20, 4), KEY_ENTER);
+    EXPECT_EQ(selected_field, SCROLL_PAGE_RIGHT);
+    EXPECT_EQ(host::now_ms() - before, SCROLL_STEP_MS);
+}
+
+TEST_F(ScrollBarTest, TheSliderIsTheTrackAndTheThumbWithoutArrows) {
+    auto arrow_rows_drawn = [] {
+        int drawn = 0;
+        for (int y = TOP - arrow_height(); y < TOP; ++y)
+            for (int x = X; x < X + arrow_width(); ++x) drawn += work_pixel(x, y) != 0;
+        for (int y = BOTTOM + 1; y < BOTTOM + arrow_height(); ++y)
+            for (int x = X; x < X + arrow_width(); ++x) drawn += work_pixel(x, y) != 0;
+        return drawn;
+    };
+    draw_list_scroller(TOP + 20, X, BOTTOM, TOP);
+    EXPECT_EQ(arrow_rows_drawn(), 0);
+    EXPECT_NE(work_pixel(X + 12, TOP + 20 + thumb_height() / 2), work_pixel(X + 12, BOTTOM - 20))
+        << "the thumb stands out from the track";
+    list_scroller_setup(TOP, BOTTOM, X, 8, 20, 0);
+    EXPECT_GT(arrow_rows_drawn(), 0) << "the list's bar has its arrows";
+}
+
+// The cursor seen while a thumb is dragged: its size and pixels.
+std::vector<std::uint8_t> dragged_pointer;
+int dragged_pointer_width = 0;
+void note_dragged_pointer() {
+    if (mouse_state.buttons == 0 || mouse_state.cursor_image == nullptr) return;
+    dragged_pointer_width = mouse_state.cursor_width;
+    dragged_pointer.assign(mouse_state.cursor_image,
+                           mouse_state.cursor_image +
+                               static_cast<std::size_t>(mouse_state.cursor_width) * mouse_state.cursor_height);
+}
+
+TEST_F(ScrollBarTest, AHorizontalThumbIsDraggedAsACopyOfItself) {
+    const int start = 100, end = 500, y = 300;
+    const SpriteFrame* thumb = sprite_frame(1, 4);
+    ASSERT_NE(thumb, nullptr);
+    column_scroller_setup(start, end, y, 4, 20, 0);
+    std::vector<std::uint8_t> on_screen;
+    for (int row = 0; row < thumb->height(); ++row)
+        for (int column = 0; column < thumb->width(); ++column)
+            on_screen.push_back(work_pixel(start + column, y + 4 + row));
+    mouse_at(start + 5, y + 5, host::MOUSE_LEFT);
+    dragged_pointer.clear();
+    host::add_poll_hook(note_dragged_pointer);
+    moves = {{end - thumb->width(), y + 4, host::MOUSE_LEFT}, {end - thumb->width(), y + 4, 0}};
+    EXPECT_EQ(column_scroll_mouse(0, list_thumb_percent, y, start, end, 20, 4), KEY_ENTER);
+    host::remove_poll_hook(note_dragged_pointer);
+    EXPECT_EQ(selected_field, SCROLL_COLUMN_THUMB);
+    EXPECT_EQ(list_thumb_percent, 100u);
+    EXPECT_EQ(dragged_pointer_width, thumb->width());
+    EXPECT_EQ(dragged_pointer, on_screen) << "the pointer is the thumb's own rectangle";
+    // Afterwards the arrow is back, the copy freed, the pointer at its place on the thumb.
+    EXPECT_EQ(mouse_state.cursor_width, sprite_frame(0, FRAME_ARROW_CURSOR)->width());
+    EXPECT_EQ(cursor_is_drag_image, 0);
+    EXPECT_EQ(mouse_state.mouse_x, end - thumb->width() + 5);
+    EXPECT_EQ(mouse_state.mouse_y, y + 5);
 }
 
 TEST_F(ScrollBarTest, ResetDrawsNothing) {

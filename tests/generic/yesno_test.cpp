@@ -1,5 +1,5 @@
-// The yes/no box answered by a click on each button, by Enter on the button the calling screen
-// left selected, and through the menu bar.
+// The yes/no box answered by a click on each button, by Enter only on a button hit in the box
+// itself, and through the menu bar.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,7 +17,7 @@ namespace {
 std::vector<std::function<void()>> steps;
 std::size_t next_step = 0;
 int menu_answer = 0;
-constexpr int SCRIPT_ENDED = 0x7777;
+constexpr int SCRIPT_ENDED = 0x3777; // without the stay bit, so it ends the box
 
 // Once the script is used up, a menu code no test expects ends the box instead of a hang.
 void run_next_step();
@@ -102,15 +102,19 @@ TEST_F(YesNoTest, TheBoxPictureIsDrawnBehindTheQuestion) {
     EXPECT_TRUE(painted) << "image 11 above the first line";
 }
 
-TEST_F(YesNoTest, EnterAnswersWithTheSelectedButtonOnly) {
-    // Enter with no button selected does nothing; the next Enter on NO answers.
-    selected_field = NO_FIELD;
-    steps = {key(KEY_ENTER), [] { selected_field = YES_NO_NO_FIELD; }, key(KEY_ENTER)};
-    EXPECT_EQ(ask(), RESULT_CANCEL);
+TEST_F(YesNoTest, EnterAnswersOnlyWithAButtonOfTheBoxHit) {
+    // The calling screen (or the last box, answered YES) left the YES field chosen: the box
+    // opens with none, so Enter does nothing until a button of the box is hit. A right click
+    // on NO chooses it without answering; Enter then answers NO.
     selected_field = YES_NO_YES_FIELD;
-    steps = {key(KEY_ENTER)};
-    next_step = 0;
-    EXPECT_EQ(ask(), RESULT_ACCEPT);
+    steps = {key(KEY_ENTER),
+             key(KEY_ENTER),
+             [] { host::push_mouse(360, 240, host::MOUSE_RIGHT); },
+             release_at(360, 240),
+             [] {}, // the release is taken up by this poll
+             key(KEY_ENTER)};
+    EXPECT_EQ(ask(), RESULT_CANCEL);
+    EXPECT_EQ(next_step, steps.size()) << "both first Enters were ignored";
 }
 
 TEST_F(YesNoTest, EscapeOpensTheMenuBarWhileAllowed) {

@@ -420,5 +420,38 @@ TEST_F(ProgramWindowTest, StartsOnTheTitleScreenInItsWindow) {
     EXPECT_EQ(black, 2 * WIDTH);
 }
 
+// The processor time a process has used so far (user and system), from /proc; negative when
+// it cannot be read.
+double cpu_seconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return -1;
+    // The name (field 2) is in parentheses and may hold spaces: count from after it.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n) {
+        if (n == 14) user = std::stoull(field);
+        if (n == 15) system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+TEST_F(ProgramWindowTest, TheTitleScreenLeftAloneCostsAlmostNoProcessorTime) {
+    const TitleExpectation expected;
+    start_program();
+    ASSERT_GT(program_, 0);
+    Grab grab;
+    ASSERT_TRUE(wait_for_title_screen(expected, grab)) << read_bytes(root_ / "err.txt");
+    const double before = cpu_seconds(program_);
+    ASSERT_GE(before, 0);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_TRUE(program_running());
+    const double used = cpu_seconds(program_) - before;
+    EXPECT_LT(used, 0.3) << "seconds of processor time in 3 s on the title screen";
+}
+
 } // namespace
 } // namespace vellamore

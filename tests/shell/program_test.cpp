@@ -2,8 +2,9 @@
 // data kit: the start-up reaches the title screen, the menus open, Exit to System and the
 // fantasy draft end the program with their exit codes and with "system.35" written, keys that
 // screens pass up do not start Main-menu items, missing essential files end the program before
-// anything is written, universes are loaded and erased, and a game handed to the play program
-// is booked at the next start.
+// anything is written, universes are loaded and erased, a waiting message box takes its own
+// key and leaves the screen as it was, and a game handed to the play program is booked at the
+// next start.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -175,6 +176,44 @@ TEST_F(Program, ExitToSystemFromTheTitleScreenAfterOpeningEveryMenu) {
     // Seen once: the next start goes straight to the title screen.
     const ProgramRun again = run_program(EXIT_TO_SYSTEM);
     EXPECT_EQ(again.exit_code, RUN_STATE_EXIT) << again.err;
+}
+
+TEST_F(Program, TwoMessageBoxesInARowNeedTwoKeysAndLeaveNothingBehind) {
+    // League, "Add/Remove Teams" warns first, then says that the screen is not there yet: two
+    // waiting boxes in a row. Each takes its own ENTER, and the title screen comes back as it
+    // was, without a pixel of either box.
+    const fs::path before = root_ / "before.png", first = root_ / "first.png",
+                   second = root_ / "second.png", after = root_ / "after.png";
+    const ProgramRun run = run_program(then(
+        {"expect-screen 74", "shot " + before.string(), "key ESC", "key RIGHT", "key DOWN",
+         "key DOWN", "key DOWN", "key ENTER", "shot " + first.string(), "key ENTER",
+         "shot " + second.string(), "key ENTER", "shot " + after.string()},
+        EXIT_TO_SYSTEM));
+    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string title = read_bytes(before);
+    ASSERT_FALSE(title.empty());
+    EXPECT_NE(read_bytes(first), title) << "the warning is shown";
+    EXPECT_NE(read_bytes(second), title) << "the second box is shown: the first ENTER was the warning's";
+    EXPECT_NE(read_bytes(second), read_bytes(first));
+    EXPECT_EQ(read_bytes(after), title);
+}
+
+TEST_F(Program, TheRefusalToEraseTheUniverseInUseGoesAtItsKey) {
+    // On Select a Universe, ERASE on the universe in use is refused in a waiting box. Its
+    // ENTER closes it and nothing else: the screen is as it was before the click.
+    const fs::path before = root_ / "before.png", box = root_ / "box.png",
+                   after = root_ / "after.png";
+    const ProgramRun run = run_program(
+        {"expect-screen 74", "key ESC", "key RIGHT", "key ENTER", "expect-screen 42",
+         "click 300 160", "polls 2", "shot " + before.string(), "click 460 327",
+         "shot " + box.string(), "key ENTER", "move 300 160", "polls 2",
+         "shot " + after.string(), "expect-screen 42", "key ESC", "key UP", "key ENTER"});
+    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string shown = read_bytes(before);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(read_bytes(box), shown) << "the refusal is shown";
+    EXPECT_EQ(read_bytes(after), shown);
+    EXPECT_TRUE(fs::exists(majors()));
 }
 
 TEST_F(Program, FantasyDraftEndsWithExitCodeSix) {

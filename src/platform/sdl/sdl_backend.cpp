@@ -177,6 +177,27 @@ class SdlBackend final : public Backend {
         show_if_due();
     }
 
+    // Sleeps in SDL until an event comes (handled at once, as the pump would) or the time is
+    // up; a frame kept back by the 60-a-second limit cuts the sleep short so it is shown.
+    void wait_for_input(std::uint32_t ms) override {
+        if (!video_started_) {
+            sleep_ms(ms);
+            return;
+        }
+        show_if_due();
+        auto timeout = std::chrono::milliseconds(ms);
+        if (frame_pending_ && renderer_ != nullptr) {
+            const auto due = last_frame_ + std::chrono::microseconds(FRAME_INTERVAL_US) -
+                             std::chrono::steady_clock::now();
+            timeout = std::min(timeout, std::chrono::ceil<std::chrono::milliseconds>(due));
+        }
+        SDL_Event event;
+        if (timeout.count() > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(timeout.count()))) {
+            handle(event);
+        }
+        show_if_due();
+    }
+
     void show_fatal_message(const char* text) override {
         // Only a program that had its display open tells the user there; the text mode the
         // fatal path switches to has already closed the window.
