@@ -462,6 +462,14 @@ int fielding_of(int code) {
     return fielding_per_1000[generator_position(code)];
 }
 
+} // namespace
+
+int generator_error_rate(int code) {
+    return 1000 - fielding_of(code);
+}
+
+namespace {
+
 void draw_batted_balls(PlayerRecord& player) {
     const int ground = 26 + random_below(31);
     int pulled, opposite;

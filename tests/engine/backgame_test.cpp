@@ -690,69 +690,116 @@ std::uint64_t record_hash(const GameRecord& g) {
     return h;
 }
 
-// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 7-0 home shutout in which the runs
-// come on an error, a home run, a balk and a single after a wild pitch and an intentional walk.
-constexpr std::uint64_t GOLDEN_GAME_HASH = 0x17a6a179ea551f8eull;
-const char* const GOLDEN_GAME_TEXT = R"(V 0 0 0 0 0 0 0 0 0 | R 0 H 5 E 1 LOB 4
-H 0 0 2 2 4 4 4 7 7 | R 7 H 8 E 0 LOB 3
-0/1 e22 p1 ab3 r0 h0 rbi0 bb0 k2 po6 a0
-0/4 e20 p2 ab3 r0 h1 rbi0 bb0 k2 po10 a0
-0/6 e23 p3 ab3 r0 h0 rbi0 bb0 k1 po3 a5
-0/8 e21 p4 ab3 r0 h1 rbi0 bb0 k0 po0 a1
-0/12 e19 p6 ab4 r0 h1 rbi0 bb0 k0 po1 a0
-0/13 e16 p5 ab4 r0 h1 rbi0 bb0 k2 po1 a5
-0/16 e18 p8 ab4 r0 h1 rbi0 bb0 k0 po1 a0
-0/17 e24 p9 ab3 r0 h0 rbi0 bb0 k2 po0 a0
-0/19 e17 p7 ab4 r0 h0 rbi0 bb0 k1 po2 a0
-0/27 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a2 | ip70 bf28 ha6 ra4 er2
-0/31 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip2 bf5 ha2 ra3 er3
-0/32 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf1 ha0 ra0 er0
-record 27 save 255
-1/1 e22 p1 ab4 r1 h1 rbi0 bb0 k2 po11 a0
-1/3 e18 p2 ab4 r1 h1 rbi0 bb0 k1 po7 a0
-1/5 e24 p3 ab3 r0 h0 rbi0 bb0 k0 po0 a2
-1/7 e21 p4 ab4 r0 h1 rbi2 bb0 k0 po0 a3
-1/10 e23 p5 ab3 r1 h1 rbi0 bb0 k0 po0 a1
-1/11 e16 p6 ab4 r1 h3 rbi0 bb0 k1 po4 a1
-1/14 e17 p7 ab3 r1 h1 rbi2 bb1 k0 po1 a0
-1/16 e19 p8 ab3 r1 h0 rbi0 bb1 k0 po4 a0
-1/17 e20 p9 ab4 r1 h0 rbi0 bb0 k1 po0 a0
-1/25 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip80 bf27 ha3 ra0 er0
-1/37 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf4 ha2 ra0 er0
-record 25 save 255
+// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 10-7 win of the visitors with a
+// seven-run inning, a runner thrown out at the plate, a steal, an error and a home run.
+constexpr std::uint64_t GOLDEN_GAME_HASH = 0x0f0967c4c164434dull;
+const char* const GOLDEN_GAME_TEXT = R"(V 1 7 7 7 8 8 10 10 10 | R 10 H 14 E 0 LOB 9
+H 1 2 2 2 3 7 7 7 7 | R 7 H 16 E 1 LOB 11
+0/1 e17 p1 ab5 r0 h3 rbi1 bb0 k0 po7 a2
+0/4 e20 p2 ab4 r0 h1 rbi2 bb1 k0 po10 a0
+0/5 e21 p3 ab5 r0 h0 rbi0 bb0 k0 po4 a3
+0/8 e16 p4 ab3 r2 h2 rbi3 bb3 k0 po1 a2
+0/9 e22 p5 ab5 r2 h2 rbi0 bb0 k1 po1 a5
+0/11 e24 p9 ab5 r3 h2 rbi1 bb0 k0 po0 a0
+0/12 e19 p6 ab5 r1 h3 rbi1 bb0 k1 po0 a0
+0/16 e18 p8 ab5 r1 h1 rbi2 bb0 k0 po3 a1
+0/19 e23 p7 ab4 r1 h0 rbi0 bb1 k2 po1 a0
+0/22 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip51 bf28 ha12 ra6 er6
+0/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf3 ha0 ra0 er0
+0/28 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip22 bf12 ha4 ra1 er1
+0/29 e73 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip2 bf2 ha0 ra0 er0
+record 22 save 29
+1/0 e22 p1 ab5 r0 h1 rbi0 bb0 k2 po5 a0
+1/3 e18 p2 ab5 r0 h4 rbi2 bb0 k0 po10 a0
+1/5 e53 p3 ab0 r0 h0 rbi0 bb0 k0 po0 a0
+1/7 e55 p5 ab0 r0 h0 rbi0 bb0 k0 po0 a0
+1/8 e16 p4 ab5 r2 h2 rbi1 bb0 k1 po0 a0
+1/9 e23 p5 ab3 r1 h1 rbi0 bb1 k0 po1 a7
+1/11 e37 p10 ab0 r0 h0 rbi0 bb1 k0 po0 a0
+1/12 e39 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/13 e24 p7 ab5 r1 h2 rbi1 bb0 k0 po1 a1
+1/15 e20 p8 ab4 r0 h2 rbi0 bb1 k1 po5 a0
+1/16 e35 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/17 e19 p9 ab2 r0 h0 rbi0 bb2 k0 po0 a0
+1/18 e21 p3 ab4 r1 h2 rbi0 bb0 k0 po2 a3
+1/21 e17 p6 ab5 r2 h2 rbi3 bb0 k1 po3 a0
+1/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip20 bf8 ha1 ra0 er0
+1/29 e105 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip31 bf15 ha4 ra2 er2
+1/32 e73 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf3 ha1 ra1 er0
+1/34 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip11 bf13 ha7 ra7 er7
+1/35 e89 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf3 ha0 ra0 er0
+1/39 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf4 ha1 ra0 er0
+record 34 save 255
 HOW THEY SCORED...
 
-Bottom of the 3rd:
- Shurbo* pitching with no outs,
- Macnalt* singles to center.
- Hilings* singles to center, moving Macnalt* to 2nd.
- Chovou* strikes out.
- Pigoer* strikes out.
- Klil* walks, moving Macnalt* to 3rd, 
-  Hilings* to 2nd.
- Jalley* reaches second on an error, scoring Macnalt*, 
-  Hilings*, Klil* to 3rd.  KES 2, ORW 0
+Top of the 1st:
+ Vendale* pitching with no outs,
+ Hounsin* walks.
+ Musval* singles to center, moving Hounsin* to 2nd.
+ Lort* grounds to first, moving Hounsin* to 3rd, 
+  Musval* to 2nd.
+ Macsteank* singles to left, scoring Hounsin*, 
+  Musval* to 3rd.  ORW 1, KES 0
+
+Bottom of the 1st:
+ Jirfield* pitching with no outs,
+ Stashurst* doubles to left center.
+ Frorlow* grounds to second, moving Stashurst* to 3rd.
+ Huset* singles to left, scoring Stashurst*.  ORW 1, KES 1
+
+Top of the 2nd:
+ Vendale* pitching with no outs,
+ Chait* singles to left.
+ Ceett* walks, moving Chait* to 2nd.
+ Shallel* singles to right, scoring Chait*, 
+  Ceett* to 2nd.  ORW 2, KES 1
+ Hounsin* walks, moving Ceett* to 3rd, 
+  Shallel* to 2nd.
+ Musval* singles to right, scoring Ceett*, 
+  Shallel* to 3rd, Hounsin* to 2nd.  ORW 3, KES 1
+ Lort* doubles to left center, scoring Shallel*, 
+  Hounsin*, Musval* thrown out trying to score.  ORW 5, KES 1
+ Macsteank* singles to center, moving Lort* to 3rd.
+ Frearmulhol* pitching,
+ Macsteank* steals 2nd.
+ Prewousley* singles to right, scoring Lort*, 
+  Macsteank*.  ORW 7, KES 1
+
+Bottom of the 2nd:
+ Jirfield* pitching with no outs,
+ Dasley* singles to center.
+ Chelt* strikes out.
+ O'cha* singles to right, moving Dasley* to 2nd.
+ Macrispour* singles to center, scoring Dasley*, 
+  O'cha* to 2nd.  ORW 7, KES 2
+
+Top of the 5th:
+ Macrirt* pitching with two outs,
+ Shallel* reaches second on an error.
+ Hounsin* singles to left, scoring Shallel*.  ORW 8, KES 2
 
 Bottom of the 5th:
- Shurbo* pitching with two outs,
- Pigoer* triples to center.
- Klil* homers to right center, scoring Pigoer*.  KES 4, ORW 0
+ Jirfield* pitching with one out,
+ Frorlow* doubles down the right field line.
+ Huset* singles in the infield, scoring Frorlow*.  ORW 8, KES 3
 
-Bottom of the 8th:
- Shurbo* pitching with no outs,
- Pigoer* singles to right.
- Kaby* pitching,
- Klil* lines to short.
- Jalley* singles to left, moving Pigoer* to 2nd.
- Kaby* throws a wild pitch moving Pigoer* to 3rd, 
-  Jalley* to 2nd.
- Fenril* is intentionally walked.
- Mcpresuhurs* hits into a fielder's choice, moving Jalley* to 3rd, 
-  Fenril* to 2nd.
- Kaby* balks scoring Jalley*, 
-  Fenril* to 3rd, Mcpresuhurs* to 2nd.  KES 5, ORW 0
- Klenoser* singles to left, scoring Fenril*, 
-  Mcpresuhurs*.  KES 7, ORW 0
+Bottom of the 6th:
+ Jirfield* pitching with one out,
+ O'cha* walks.
+ Macrispour* singles to right, moving O'cha* to 2nd.
+ Stashurst* doubles to left center, scoring O'cha*, 
+  Macrispour* to 3rd.  ORW 8, KES 4
+ Thalir* pitching,
+ Frorlow* homers to right center, scoring Macrispour*, 
+  Stashurst*.  ORW 8, KES 7
+
+Top of the 7th:
+ Troley* pitching with no outs,
+ Chait* singles to center.
+ Ceett* strikes out.
+ Shallel* doubles down the right field line, moving Chait* to 3rd.
+ Hounsin* singles to right, scoring Chait*, 
+  Shallel*.  ORW 10, KES 7
 )";
 
 TEST_F(WholeGame, GoldenGame) {
