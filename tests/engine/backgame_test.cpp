@@ -690,116 +690,91 @@ std::uint64_t record_hash(const GameRecord& g) {
     return h;
 }
 
-// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 10-7 win of the visitors with a
-// seven-run inning, a runner thrown out at the plate, a steal, an error and a home run.
-constexpr std::uint64_t GOLDEN_GAME_HASH = 0x0f0967c4c164434dull;
-const char* const GOLDEN_GAME_TEXT = R"(V 1 7 7 7 8 8 10 10 10 | R 10 H 14 E 0 LOB 9
-H 1 2 2 2 3 7 7 7 7 | R 7 H 16 E 1 LOB 11
-0/1 e17 p1 ab5 r0 h3 rbi1 bb0 k0 po7 a2
-0/4 e20 p2 ab4 r0 h1 rbi2 bb1 k0 po10 a0
-0/5 e21 p3 ab5 r0 h0 rbi0 bb0 k0 po4 a3
-0/8 e16 p4 ab3 r2 h2 rbi3 bb3 k0 po1 a2
-0/9 e22 p5 ab5 r2 h2 rbi0 bb0 k1 po1 a5
-0/11 e24 p9 ab5 r3 h2 rbi1 bb0 k0 po0 a0
-0/12 e19 p6 ab5 r1 h3 rbi1 bb0 k1 po0 a0
-0/16 e18 p8 ab5 r1 h1 rbi2 bb0 k0 po3 a1
-0/19 e23 p7 ab4 r1 h0 rbi0 bb1 k2 po1 a0
-0/22 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip51 bf28 ha12 ra6 er6
-0/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf3 ha0 ra0 er0
-0/28 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip22 bf12 ha4 ra1 er1
-0/29 e73 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip2 bf2 ha0 ra0 er0
-record 22 save 29
-1/0 e22 p1 ab5 r0 h1 rbi0 bb0 k2 po5 a0
-1/3 e18 p2 ab5 r0 h4 rbi2 bb0 k0 po10 a0
-1/5 e53 p3 ab0 r0 h0 rbi0 bb0 k0 po0 a0
+// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 5-2 win of the visitors in which
+// the runs come on a home run, sacrifice flies, a balk, a passed ball and singles.
+constexpr std::uint64_t GOLDEN_GAME_HASH = 0x7c56e65e77e611faull;
+const char* const GOLDEN_GAME_TEXT = R"(V 1 2 2 4 4 5 5 5 5 | R 5 H 9 E 1 LOB 7
+H 0 0 0 0 0 1 1 1 2 | R 2 H 11 E 0 LOB 13
+0/1 e17 p1 ab5 r0 h1 rbi2 bb0 k2 po5 a0
+0/4 e20 p2 ab1 r0 h0 rbi0 bb1 k1 po3 a0
+0/5 e21 p3 ab3 r0 h0 rbi0 bb1 k1 po4 a4
+0/8 e16 p4 ab5 r2 h2 rbi2 bb0 k2 po1 a0
+0/9 e22 p5 ab4 r1 h0 rbi0 bb0 k0 po2 a4
+0/11 e24 p9 ab3 r1 h0 rbi1 bb1 k0 po0 a0
+0/12 e19 p6 ab4 r0 h1 rbi0 bb0 k2 po1 a0
+0/16 e18 p8 ab5 r0 h2 rbi0 bb0 k0 po3 a0
+0/18 e36 p2 ab2 r0 h0 rbi0 bb0 k0 po6 a1
+0/19 e23 p7 ab3 r1 h3 rbi0 bb1 k0 po2 a1
+0/22 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip60 bf27 ha8 ra1 er1
+0/28 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip20 bf10 ha1 ra1 er1
+0/29 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip10 bf5 ha2 ra0 er0
+record 22 save 255
+1/0 e22 p1 ab1 r0 h0 rbi0 bb3 k0 po8 a0
+1/3 e18 p2 ab4 r0 h1 rbi0 bb1 k0 po9 a1
 1/7 e55 p5 ab0 r0 h0 rbi0 bb0 k0 po0 a0
-1/8 e16 p4 ab5 r2 h2 rbi1 bb0 k1 po0 a0
-1/9 e23 p5 ab3 r1 h1 rbi0 bb1 k0 po1 a7
-1/11 e37 p10 ab0 r0 h0 rbi0 bb1 k0 po0 a0
-1/12 e39 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
-1/13 e24 p7 ab5 r1 h2 rbi1 bb0 k0 po1 a1
-1/15 e20 p8 ab4 r0 h2 rbi0 bb1 k1 po5 a0
-1/16 e35 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
-1/17 e19 p9 ab2 r0 h0 rbi0 bb2 k0 po0 a0
-1/18 e21 p3 ab4 r1 h2 rbi0 bb0 k0 po2 a3
-1/21 e17 p6 ab5 r2 h2 rbi3 bb0 k1 po3 a0
-1/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip20 bf8 ha1 ra0 er0
-1/29 e105 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip31 bf15 ha4 ra2 er2
-1/32 e73 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf3 ha1 ra1 er0
-1/34 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip11 bf13 ha7 ra7 er7
-1/35 e89 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf3 ha0 ra0 er0
-1/39 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf4 ha1 ra0 er0
+1/8 e16 p4 ab5 r1 h3 rbi0 bb0 k1 po1 a3
+1/9 e23 p5 ab3 r0 h1 rbi1 bb0 k1 po2 a3
+1/11 e39 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/12 e40 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/13 e24 p7 ab3 r0 h0 rbi0 bb0 k0 po2 a1
+1/15 e20 p8 ab5 r1 h1 rbi0 bb0 k2 po1 a0
+1/16 e33 p10 ab2 r0 h1 rbi0 bb0 k0 po0 a0
+1/17 e19 p9 ab4 r0 h2 rbi1 bb1 k0 po0 a0
+1/18 e21 p3 ab4 r0 h0 rbi0 bb1 k1 po1 a2
+1/21 e17 p6 ab3 r0 h2 rbi0 bb0 k0 po3 a0
+1/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip21 bf8 ha1 ra0 er0
+1/34 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip51 bf26 ha8 ra5 er5
+1/39 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip11 bf5 ha0 ra0 er0
 record 34 save 255
 HOW THEY SCORED...
 
 Top of the 1st:
  Vendale* pitching with no outs,
- Hounsin* walks.
- Musval* singles to center, moving Hounsin* to 2nd.
- Lort* grounds to first, moving Hounsin* to 3rd, 
-  Musval* to 2nd.
- Macsteank* singles to left, scoring Hounsin*, 
-  Musval* to 3rd.  ORW 1, KES 0
-
-Bottom of the 1st:
- Jirfield* pitching with no outs,
- Stashurst* doubles to left center.
- Frorlow* grounds to second, moving Stashurst* to 3rd.
- Huset* singles to left, scoring Stashurst*.  ORW 1, KES 1
+ Hounsin* homers to right center.  ORW 1, KES 0
 
 Top of the 2nd:
  Vendale* pitching with no outs,
- Chait* singles to left.
- Ceett* walks, moving Chait* to 2nd.
- Shallel* singles to right, scoring Chait*, 
-  Ceett* to 2nd.  ORW 2, KES 1
- Hounsin* walks, moving Ceett* to 3rd, 
-  Shallel* to 2nd.
- Musval* singles to right, scoring Ceett*, 
-  Shallel* to 3rd, Hounsin* to 2nd.  ORW 3, KES 1
- Lort* doubles to left center, scoring Shallel*, 
-  Hounsin*, Musval* thrown out trying to score.  ORW 5, KES 1
- Macsteank* singles to center, moving Lort* to 3rd.
+ Lomo* walks.
+ Chait* hits into a fielder's choice,
+ Ceett* doubles to right center, moving Chait* to 3rd.
+ Shallel* flies to center, scoring Chait*.  ORW 2, KES 0
+
+Top of the 4th:
+ Vendale* pitching with one out,
+ Ceett* singles to right.
+ Shallel* hits into a fielder's choice,
+ Hounsin* singles to right, moving Shallel* to 2nd.
+ Vendale* balks moving Shallel* to 3rd, 
+  Hounsin* to 2nd.
+ Musval* singles to right, scoring Shallel*, 
+  Hounsin*.  ORW 4, KES 0
+
+Top of the 6th:
+ Vendale* pitching with one out,
+ Ceett* walks.
  Frearmulhol* pitching,
- Macsteank* steals 2nd.
- Prewousley* singles to right, scoring Lort*, 
-  Macsteank*.  ORW 7, KES 1
-
-Bottom of the 2nd:
- Jirfield* pitching with no outs,
- Dasley* singles to center.
- Chelt* strikes out.
- O'cha* singles to right, moving Dasley* to 2nd.
- Macrispour* singles to center, scoring Dasley*, 
-  O'cha* to 2nd.  ORW 7, KES 2
-
-Top of the 5th:
- Macrirt* pitching with two outs,
- Shallel* reaches second on an error.
- Hounsin* singles to left, scoring Shallel*.  ORW 8, KES 2
-
-Bottom of the 5th:
- Jirfield* pitching with one out,
- Frorlow* doubles down the right field line.
- Huset* singles in the infield, scoring Frorlow*.  ORW 8, KES 3
+ Shallel* walks, moving Ceett* to 2nd.
+ Passed ball, moving Ceett* to 3rd, 
+  Shallel* to 2nd.
+ Hounsin* flies to left, scoring Ceett*.  ORW 5, KES 0
 
 Bottom of the 6th:
- Jirfield* pitching with one out,
- O'cha* walks.
- Macrispour* singles to right, moving O'cha* to 2nd.
- Stashurst* doubles to left center, scoring O'cha*, 
-  Macrispour* to 3rd.  ORW 8, KES 4
- Thalir* pitching,
- Frorlow* homers to right center, scoring Macrispour*, 
-  Stashurst*.  ORW 8, KES 7
+ Jirfield* pitching with two outs,
+ Jubor* singles to left.
+ Dasley* walks, moving Jubor* to 2nd.
+ Chelt* walks, moving Jubor* to 3rd, 
+  Dasley* to 2nd.
+ O'cha* singles to left, scoring Jubor*, 
+  Dasley* to 3rd, Chelt* to 2nd.  ORW 5, KES 1
 
-Top of the 7th:
- Troley* pitching with no outs,
- Chait* singles to center.
- Ceett* strikes out.
- Shallel* doubles down the right field line, moving Chait* to 3rd.
- Hounsin* singles to right, scoring Chait*, 
-  Shallel*.  ORW 10, KES 7
+Bottom of the 9th:
+ Thalir* pitching with no outs,
+ Stashurst* singles to left.
+ Cherlan* pitching,
+ O'gruings* singles to center, moving Stashurst* to 2nd.
+ Huset* hits into a fielder's choice, moving Stashurst* to 3rd.
+ Stealow* singles to left, scoring Stashurst*, 
+  Huset* to 2nd.  ORW 5, KES 2
 )";
 
 TEST_F(WholeGame, GoldenGame) {
