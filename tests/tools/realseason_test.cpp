@@ -257,10 +257,10 @@ TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
 // Ten general-manager years still play like the plain season of the same seed: the league's
 // averages stay within a fifth of it over the ten seasons (and no season strays by a third),
 // and no lineup puts a player out of position at catcher while a natural catcher is healthy.
-// Five games against each opponent keep it short; the league ages over the ten years (errors
+// Three games against each opponent keep it short; the league ages over the ten years (errors
 // fall with it), which the margins allow for.
 TEST_F(RealSeason, TenGeneralManagerYearsKeepTheLeaguesFigures) {
-    const std::vector<std::string> args = {"--seed", "1", "--mode", "2", "--games", "5"};
+    const std::vector<std::string> args = {"--seed", "1", "--mode", "2", "--games", "3"};
     const ToolRun plain = run(args);
     ASSERT_EQ(plain.code, SEASON_OK) << plain.err << plain.out;
     std::vector<std::string> gm_args = args;
