@@ -282,9 +282,11 @@ void clear_list(std::uint8_t* list, int count) {
 // ---- roster limits ----
 
 // Writes the least valued of the team's players of one kind (beyond the number kept active)
-// into a range of the reserve list, lowest value first; the rest of the range is emptied.
+// into a range of the reserve list, lowest value first; the rest of the range is emptied. The
+// exempt slot (255: none) is never chosen.
 template <typename IsKind, typename Value>
-void trim_surplus(TeamRecord& team, IsKind is_kind, Value value, int keep, int first, int room) {
+void trim_surplus(TeamRecord& team, IsKind is_kind, Value value, int keep, int first, int room,
+                  int exempt) {
     int count = 0;
     for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
         if (is_kind(slot)) ++count;
@@ -296,7 +298,7 @@ void trim_surplus(TeamRecord& team, IsKind is_kind, Value value, int keep, int f
         int pick = -1;
         int lowest = 0;
         for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
-            if (!is_kind(slot) || chosen[slot]) continue;
+            if (!is_kind(slot) || chosen[slot] || slot == exempt) continue;
             const int v = value(historical(team, slot));
             if (pick < 0 || v < lowest) {
                 pick = slot;
@@ -621,7 +623,8 @@ void trim_position_players(TeamRecord& team) {
         [](const PlayerRecord& p) {
             return bat_at_bats(p, SPLIT_TOTAL) + 5 * bat_hits(p, SPLIT_TOTAL);
         },
-        ACTIVE_POSITION_PLAYERS, RESERVE_BATTERS_FIRST, RESERVE_BATTERS_COUNT);
+        ACTIVE_POSITION_PLAYERS, RESERVE_BATTERS_FIRST, RESERVE_BATTERS_COUNT,
+        best_natural_catcher(team));
 }
 
 void trim_pitchers(TeamRecord& team) {
@@ -631,7 +634,7 @@ void trim_pitchers(TeamRecord& team) {
             return pit_batters_faced(p, SPLIT_TOTAL) + 10 * p.saves +
                    2 * pit_strikeouts(p, SPLIT_TOTAL);
         },
-        ACTIVE_PITCHERS, RESERVE_PITCHERS_FIRST, RESERVE_PITCHERS_COUNT);
+        ACTIVE_PITCHERS, RESERVE_PITCHERS_FIRST, RESERVE_PITCHERS_COUNT, TEAM_NO_PLAYER);
 }
 
 // ---- gaps ----

@@ -65,7 +65,8 @@ void choose_bullpen_roles(TeamRecord& team);
 void fill_lineup_gaps(TeamRecord& team);
 
 // Roster limits: the surplus position players (beyond 15) and pitchers (beyond 10), the least
-// used first, go to the reserve list (entries 6..14, resp. 0..5; as many as fit).
+// used first, go to the reserve list (entries 6..14, resp. 0..5; as many as fit). The best
+// natural catcher (best_natural_catcher) is never among them.
 void trim_position_players(TeamRecord& team);
 void trim_pitchers(TeamRecord& team);
 

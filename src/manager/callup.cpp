@@ -186,7 +186,9 @@ void call_up_prospect(TeamRecord& team, int slot, int entry) {
     set_prospect_status(entry, a, b, team.team_code);
 
     stats_to_ratings(a, b);
-    PlayerRecord playing{};
+    // Aged from his own season line, as every player is aged from his record of last year:
+    // the aging reads his position, his pitching line and his ratings there.
+    PlayerRecord playing = a;
     age_player(b, playing, a.age);
 
     if (slot == NO_FREE_SLOT) {

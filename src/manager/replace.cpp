@@ -39,7 +39,9 @@ void replace_with_new_player(TeamRecord& team, int slot) {
     PlayerRecord line = profile;
     make_simulated_stats(profile, line);
     stats_to_ratings(line, profile);
-    PlayerRecord playing{};
+    // Aged from his own season line, as every player is aged from his record of last year:
+    // the aging reads his position, his pitching line and his ratings there.
+    PlayerRecord playing = line;
     age_player(profile, playing, line.age);
 
     line.team_code = team.team_code;

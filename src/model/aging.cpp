@@ -6,6 +6,7 @@
 #include "generic/random.h"
 #include "model/averages.h"
 #include "model/draws.h"
+#include "model/genplay.h"
 #include "model/ratings.h"
 #include "model/roster.h"
 
@@ -35,12 +36,14 @@ constexpr int LAST_PITCHING_KIND = 24;
 // A player with fewer plate appearances (batters faced) than this is given fixed rates.
 constexpr int RATING_SAMPLE_MIN = 100;
 
-// Triples above this (a rate in a rating record, a count in an aged line) are cut back.
+// Triples of an aged line above this count are cut back.
 constexpr long TRIPLES_MAX = 10;
 
 // Stored with the errors of a position: the chances the error rate is read against.
 constexpr std::uint16_t STORED_PUTOUTS = 900;
 constexpr std::uint16_t STORED_ASSISTS = 100;
+// A line with fewer chances at a position than this gives the generator's error rate there.
+constexpr long ERROR_RATE_CHANCES_MIN = 50;
 
 // Durability: games above this many make a durability above 100 percent.
 constexpr long FULL_SEASON_GAMES = 145;
@@ -280,6 +283,17 @@ long converted_rate(int kind, const PlayerRecord& source) {
     return per_1000 * 100 / LEAGUE_NORM[kind_stat(kind)];
 }
 
+// Errors per 1000 chances at the primary (0) or the second (1) position of the line, as the
+// generator's profile holds them; a line with too few chances there reads as the generator's
+// rate for that position.
+long converted_error_rate(const PlayerRecord& source, int slot) {
+    const long errors = source.errors[slot];
+    const long chances = long{source.putouts[slot]} + source.assists[slot] + errors;
+    if (chances < ERROR_RATE_CHANCES_MIN)
+        return generator_error_rate(slot == 0 ? source.position : source.second_position);
+    return errors * 1000 / chances;
+}
+
 void copy_batted_ball_shares(const PlayerRecord& source, PlayerRecord& out) {
     const long in_play = bat_balls_in_play(source);
     const long ground = source.ground_balls;
@@ -304,10 +318,12 @@ void copy_batted_ball_shares(const PlayerRecord& source, PlayerRecord& out) {
 // pitching kinds per 500 batters faced, the rest as they stand.
 long aging_base(int kind, const PlayerRecord& rating) {
     if (kind == RATING_KIND_STOLEN_BASES) return stolen_base_value(player_speed(rating));
+    // Rounded to the nearest count: a rare event's count (triples, with a norm of 5 per 1000)
+    // is a count of one or two, which truncation would cut by a third.
     if (is_batting_kind(kind))
-        return rating_kind_statistic(kind, rating) * LEAGUE_NORM[kind_stat(kind)] / 300;
+        return (rating_kind_statistic(kind, rating) * LEAGUE_NORM[kind_stat(kind)] + 150) / 300;
     if (is_pitching_kind(kind))
-        return rating_kind_statistic(kind, rating) * LEAGUE_NORM[kind_stat(kind)] / 200;
+        return (rating_kind_statistic(kind, rating) * LEAGUE_NORM[kind_stat(kind)] + 100) / 200;
     if (kind == RATING_KIND_GAMES) return rating.games * FULL_SEASON_GAMES / 100;
     return rating_kind_statistic(kind, rating);
 }
@@ -375,20 +391,40 @@ std::uint8_t held_within_two(int value, int previous) {
     return static_cast<std::uint8_t>(std::clamp(value, previous - 2, previous + 2));
 }
 
+// The innings field of a pitching line whose outs are its batters faced less the walks and
+// hits allowed (a third of an inning in the last digit).
+std::uint16_t innings_of_faced(const PlayerRecord& p) {
+    const long outs = std::max(0L, long{pit_at_bats(p, SPLIT_TOTAL)} - pit_hits(p, SPLIT_TOTAL));
+    return word(outs / 3 * 10 + outs % 3);
+}
+
 // Recomputes the ratings from the aged line; the ones a season can change only a little stay
-// within 2 of their previous values.
-void recompute_aged_ratings(PlayerRecord& p) {
+// within 2 of their previous values. A pitcher's control and velocity read the line with
+// innings that match its batters faced: the innings the line carries are those of his last
+// season, and against the season's sample of batters they would read as a wild pitcher.
+// Speed stays the aged speed (the rating record's by the curve of his age), within 2 of the
+// speed he had: the aged steal line, drawn from the stolen-base table, would read nearly every
+// runner as a fast one.
+void recompute_aged_ratings(PlayerRecord& p, int speed_before) {
     const int endurance = p.endurance;
     const int arm = player_arm(p);
     const int range = player_range(p);
     const int control = player_control(p);
     const int velocity = player_velocity(p);
+    const int aged_speed = player_speed(p);
     compute_player_ratings(p);
+    if (p.position == 0) {
+        PlayerRecord matched = p;
+        matched.innings_pitched = innings_of_faced(p);
+        set_player_control(p, static_cast<std::uint8_t>(rate_control(matched)));
+        set_player_velocity(p, static_cast<std::uint8_t>(rate_velocity(matched)));
+    }
     p.endurance = held_within_two(p.endurance, endurance);
     set_player_arm(p, held_within_two(player_arm(p), arm));
     set_player_range(p, held_within_two(player_range(p), range));
     set_player_control(p, held_within_two(player_control(p), control));
     set_player_velocity(p, held_within_two(player_velocity(p), velocity));
+    set_player_speed(p, held_within_two(aged_speed, speed_before));
 }
 
 void apply_batted_ball_shares(const PlayerRecord& rating, PlayerRecord& target) {
@@ -695,11 +731,15 @@ void stats_to_ratings(PlayerRecord& source, PlayerRecord& out) {
     out.player_id = stats.player_id;
     out.month_availability = AVAILABLE_ALL_SEASON;
 
+    // The rates are percentages of the norm; the triples limit belongs to the aged counts.
     for (int kind = FIRST_BATTING_KIND; kind <= LAST_PITCHING_KIND; ++kind) {
-        long value = converted_rate(kind, stats);
-        if (is_triples_kind(kind)) value = reduce_triples(value);
+        const long value = converted_rate(kind, stats);
         store_rating_kind(kind, out, static_cast<int>(saturate_word(value)));
     }
+    store_rating_kind(RATING_KIND_ERRORS_PRIMARY, out,
+                      static_cast<int>(converted_error_rate(stats, 0)));
+    store_rating_kind(RATING_KIND_ERRORS_SECOND, out,
+                      static_cast<int>(converted_error_rate(stats, 1)));
 
     const long on_first = long{bat_singles(stats, SPLIT_TOTAL)} + bat_walks(stats, SPLIT_TOTAL);
     out.stolen_bases = on_first > 0 ? word(stats.stolen_bases * 1000L / on_first) : 0;
@@ -717,6 +757,10 @@ void age_player(PlayerRecord& rating, PlayerRecord& target, int age) {
                      static_cast<std::uint8_t>(std::clamp<int>(player_speed(rating), 1, 12)));
     // Read from a copy: the rating record may be the target itself.
     const PlayerRecord r = rating;
+    // Speed is held from the target's own speed before this year; a target without one holds
+    // it from the rating record's.
+    int speed_before = player_speed(target);
+    if (speed_before < 1 || speed_before > 12) speed_before = player_speed(r);
 
     for (int kind = 0; kind < RATING_KINDS; ++kind) {
         const long base = aging_base(kind, r);
@@ -730,7 +774,7 @@ void age_player(PlayerRecord& rating, PlayerRecord& target, int age) {
     scale_to_season_sample(target);
     convert_steal_value(target);
     draw_caught_stealing(target);
-    recompute_aged_ratings(target);
+    recompute_aged_ratings(target, speed_before);
     clamp_statistics(target);
     apply_batted_ball_shares(r, target);
 }

@@ -42,16 +42,19 @@ constexpr int AGED_PLATE_APPEARANCES = 333;
 constexpr int AGED_BATTERS_FACED = 500;
 
 // Builds the rating record `out` from the statistics record `source`: identity and ratings
-// copied, kinds 1..24 as percentages of the league norm, the stolen-base value and caught
-// stealing, batted-ball shares, durability. Marks the source available every month (255) and
+// copied, kinds 1..24 as percentages of the league norm, errors per 1000 chances at both
+// positions (the generator's rate for a position with fewer than 50 chances), the stolen-base
+// value and caught stealing, batted-ball shares, durability. Marks the source available every month (255) and
 // cuts its names to their widths, as the identity copy does.
 void stats_to_ratings(PlayerRecord& source, PlayerRecord& out);
 
 // Writes a new playing record into `target` from the rating record at the given age: every
 // kind aged by its curve with a random spread, the line scaled to a full season's sample, the
 // ratings recomputed (endurance, arm, range, control and velocity held within 2 of their
-// previous values) and the line pulled into plausible limits. Clamps the rating record's speed
-// nibble into 1..12.
+// previous values; a pitcher's control and velocity read with innings that match the sample;
+// speed the aged speed, within 2 of the target's) and the line pulled into plausible limits. The target is the player's record of last
+// year, or for a new player his own season line: its position, pitching line and ratings are
+// read. Clamps the rating record's speed nibble into 1..12.
 void age_player(PlayerRecord& rating, PlayerRecord& target, int age);
 
 // Pulls a generated statistics line into plausible limits (walk rates, batting and opponents'

@@ -426,8 +426,10 @@ void draw_attributes(PlayerRecord& player, int body_position, Body body) {
     set_player_day_night(player, static_cast<std::uint8_t>(day_night));
     const int streak = 5 + random_below(5);
     set_player_streak(player, static_cast<std::uint8_t>(streak));
-    const int home_away = 5 + random_below(5);
-    const int turf_grass = 5 + random_below(5);
+    // A pitcher's home/away and surface ratings are neutral at 6 (the batters' at 7): the
+    // draw 4..8 is centred there, so that the average pitcher is no better at home.
+    const int home_away = 4 + random_below(5);
+    const int turf_grass = 4 + random_below(5);
     player.pit_home_away_turf_grass = nibbles(home_away, turf_grass);
     // The batter's own home/away and surface ratings get no draw; a 0 there would read as the
     // strongest penalty of the outcome model's tables, so they start neutral.
@@ -461,6 +463,14 @@ void draw_batting_profile(PlayerRecord& player, int position) {
 int fielding_of(int code) {
     return fielding_per_1000[generator_position(code)];
 }
+
+} // namespace
+
+int generator_error_rate(int code) {
+    return 1000 - fielding_of(code);
+}
+
+namespace {
 
 void draw_batted_balls(PlayerRecord& player) {
     const int ground = 26 + random_below(31);

@@ -26,6 +26,10 @@ constexpr int GENERATOR_PITCHER_CODES = 16;
 // The position a generator code makes: 0..9.
 int generator_position(int code);
 
+// The errors per 1000 chances the generator centres a player's rate on at the position of a
+// code (its fielding table: 1000 less the fielding per 1000).
+int generator_error_rate(int code);
+
 // Fills the record with a new player of the code's kind. The caller provides the record,
 // normally cleared; the name lists must be open (open_name_files).
 void generate_player(PlayerRecord& player, int code);

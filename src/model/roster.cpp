@@ -1,6 +1,7 @@
 // Roster lists, availability and team codes.
 #include "model/roster.h"
 
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -10,6 +11,8 @@
 namespace vellamore {
 
 namespace {
+
+constexpr std::uint8_t POS_CATCHER = 1;
 
 const PlayerRecord& block0(const TeamRecord& team, int slot) {
     return team.players[PLAYER_BLOCK_HISTORICAL][slot];
@@ -153,7 +156,25 @@ void reserves_last(const TeamRecord& team, int count, std::uint8_t* list) {
     }
 }
 
+std::uint8_t best_natural_catcher(const TeamRecord& team) {
+    std::uint8_t best = TEAM_NO_PLAYER;
+    int most = -1;
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        const PlayerRecord& player = block0(team, slot);
+        if (!player_present(player) || player_is_placeholder(player) ||
+            player.position != POS_CATCHER)
+            continue;
+        const int at_bats = bat_at_bats(player, SPLIT_TOTAL);
+        if (at_bats > most) {
+            most = at_bats;
+            best = static_cast<std::uint8_t>(slot);
+        }
+    }
+    return best;
+}
+
 int rebuild_reserve_list(TeamRecord& team) {
+    const std::uint8_t catcher = best_natural_catcher(team);
     for (int i = 0; i < RESERVE_LIST_SIZE; ++i) {
         team.reserve_list[i] = TEAM_NO_PLAYER;
     }
@@ -169,7 +190,8 @@ int rebuild_reserve_list(TeamRecord& team) {
             }
             int counted = pitchers ? player.pitcher_games : bat_at_bats(player, SPLIT_TOTAL);
             slots[count] = static_cast<std::uint8_t>(slot);
-            keys[count] = scaled_key(player, counted);
+            // The best natural catcher sorts first and so stays active.
+            keys[count] = slot == catcher ? INT_MAX : scaled_key(player, counted);
             ++count;
         }
         sort_by_key_descending(slots, keys, count);

@@ -60,9 +60,15 @@ int list_pitchers(const TeamRecord& team, std::uint8_t out[TEAM_PLAYER_SLOTS], i
 // others keep their order.
 void reserves_last(const TeamRecord& team, int count, std::uint8_t* list);
 
+// The team's best natural catcher: of the used position players whose primary position is
+// catcher ("EMPTY" placeholders left out), the one with the most at-bats (the lower slot of
+// equals); 255 when there is none. The computer keeps him on the active roster, since
+// catchers bat less than the others and would otherwise all be reserved.
+std::uint8_t best_natural_catcher(const TeamRecord& team);
+
 // The computer's choice of the reserve list: the ten pitchers with the most games pitched and
-// the fifteen position players with the most at-bats stay active, the others (as many as fit)
-// go on the list. Returns 1.
+// the fifteen position players with the most at-bats stay active, the best natural catcher
+// always among them, the others (as many as fit) go on the list. Returns 1.
 int rebuild_reserve_list(TeamRecord& team);
 
 // 1 when the slot is on the reserve list; 0 for 255 and otherwise.

@@ -690,69 +690,91 @@ std::uint64_t record_hash(const GameRecord& g) {
     return h;
 }
 
-// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 7-0 home shutout in which the runs
-// come on an error, a home run, a balk and a single after a wild pitch and an intentional walk.
-constexpr std::uint64_t GOLDEN_GAME_HASH = 0xace26eaf7cbf6b65ull;
-const char* const GOLDEN_GAME_TEXT = R"(V 0 0 0 0 0 0 0 0 0 | R 0 H 5 E 1 LOB 4
-H 0 0 2 2 4 4 4 7 7 | R 7 H 8 E 0 LOB 3
-0/1 e22 p1 ab3 r0 h0 rbi0 bb0 k2 po6 a0
-0/4 e20 p2 ab3 r0 h1 rbi0 bb0 k2 po10 a0
-0/6 e23 p3 ab3 r0 h0 rbi0 bb0 k1 po3 a5
-0/8 e21 p4 ab3 r0 h1 rbi0 bb0 k0 po0 a1
-0/12 e19 p6 ab4 r0 h1 rbi0 bb0 k0 po1 a0
-0/13 e16 p5 ab4 r0 h1 rbi0 bb0 k2 po1 a5
-0/16 e18 p8 ab4 r0 h1 rbi0 bb0 k0 po1 a0
-0/17 e24 p9 ab3 r0 h0 rbi0 bb0 k2 po0 a0
-0/19 e17 p7 ab4 r0 h0 rbi0 bb0 k1 po2 a0
-0/27 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a2 | ip70 bf28 ha6 ra4 er2
-0/31 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip2 bf5 ha2 ra3 er3
-0/32 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf1 ha0 ra0 er0
-record 27 save 255
-1/1 e22 p1 ab4 r1 h1 rbi0 bb0 k2 po11 a0
-1/3 e18 p2 ab4 r1 h1 rbi0 bb0 k1 po7 a0
-1/5 e24 p3 ab3 r0 h0 rbi0 bb0 k0 po0 a2
-1/7 e21 p4 ab4 r0 h1 rbi2 bb0 k0 po0 a3
-1/10 e23 p5 ab3 r1 h1 rbi0 bb0 k0 po0 a1
-1/11 e16 p6 ab4 r1 h3 rbi0 bb0 k1 po4 a1
-1/14 e17 p7 ab3 r1 h1 rbi2 bb1 k0 po1 a0
-1/16 e19 p8 ab3 r1 h0 rbi0 bb1 k0 po4 a0
-1/17 e20 p9 ab4 r1 h0 rbi0 bb0 k1 po0 a0
-1/25 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip80 bf27 ha3 ra0 er0
-1/37 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf4 ha2 ra0 er0
-record 25 save 255
+// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 5-2 win of the visitors in which
+// the runs come on a home run, sacrifice flies, a balk, a passed ball and singles.
+constexpr std::uint64_t GOLDEN_GAME_HASH = 0x12e8ee3ececcd2bdull;
+const char* const GOLDEN_GAME_TEXT = R"(V 1 2 2 4 4 5 5 5 5 | R 5 H 9 E 1 LOB 7
+H 0 0 0 0 0 1 1 1 2 | R 2 H 11 E 0 LOB 13
+0/1 e17 p1 ab5 r0 h1 rbi2 bb0 k2 po5 a0
+0/4 e20 p2 ab1 r0 h0 rbi0 bb1 k1 po3 a0
+0/5 e21 p3 ab3 r0 h0 rbi0 bb1 k1 po4 a4
+0/8 e16 p4 ab5 r2 h2 rbi2 bb0 k2 po1 a0
+0/9 e22 p5 ab4 r1 h0 rbi0 bb0 k0 po2 a4
+0/11 e24 p9 ab3 r1 h0 rbi1 bb1 k0 po0 a0
+0/12 e19 p6 ab4 r0 h1 rbi0 bb0 k2 po1 a0
+0/16 e18 p8 ab5 r0 h2 rbi0 bb0 k0 po3 a0
+0/18 e36 p2 ab2 r0 h0 rbi0 bb0 k0 po6 a1
+0/19 e23 p7 ab3 r1 h3 rbi0 bb1 k0 po2 a1
+0/22 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip60 bf27 ha8 ra1 er1
+0/28 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip20 bf10 ha1 ra1 er1
+0/29 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip10 bf5 ha2 ra0 er0
+record 22 save 255
+1/0 e22 p1 ab1 r0 h0 rbi0 bb3 k0 po8 a0
+1/3 e18 p2 ab4 r0 h1 rbi0 bb1 k0 po9 a1
+1/7 e55 p5 ab0 r0 h0 rbi0 bb0 k0 po0 a0
+1/8 e16 p4 ab5 r1 h3 rbi0 bb0 k1 po1 a3
+1/9 e23 p5 ab3 r0 h1 rbi1 bb0 k1 po2 a3
+1/11 e39 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/12 e40 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/13 e24 p7 ab3 r0 h0 rbi0 bb0 k0 po2 a1
+1/15 e20 p8 ab5 r1 h1 rbi0 bb0 k2 po1 a0
+1/16 e33 p10 ab2 r0 h1 rbi0 bb0 k0 po0 a0
+1/17 e19 p9 ab4 r0 h2 rbi1 bb1 k0 po0 a0
+1/18 e21 p3 ab4 r0 h0 rbi0 bb1 k1 po1 a2
+1/21 e17 p6 ab3 r0 h2 rbi0 bb0 k0 po3 a0
+1/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip21 bf8 ha1 ra0 er0
+1/34 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip51 bf26 ha8 ra5 er5
+1/39 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip11 bf5 ha0 ra0 er0
+record 34 save 255
 HOW THEY SCORED...
 
-Bottom of the 3rd:
- Shurbo* pitching with no outs,
- Macnalt* singles to center.
- Hilings* singles to center, moving Macnalt* to 2nd.
- Chovou* strikes out.
- Pigoer* strikes out.
- Klil* walks, moving Macnalt* to 3rd, 
-  Hilings* to 2nd.
- Jalley* reaches second on an error, scoring Macnalt*, 
-  Hilings*, Klil* to 3rd.  KES 2, ORW 0
+Top of the 1st:
+ Vendale* pitching with no outs,
+ Hounsin* homers to right center.  ORW 1, KES 0
 
-Bottom of the 5th:
- Shurbo* pitching with two outs,
- Pigoer* triples to center.
- Klil* homers to right center, scoring Pigoer*.  KES 4, ORW 0
+Top of the 2nd:
+ Vendale* pitching with no outs,
+ Lomo* walks.
+ Chait* hits into a fielder's choice,
+ Ceett* doubles to right center, moving Chait* to 3rd.
+ Shallel* flies to center, scoring Chait*.  ORW 2, KES 0
 
-Bottom of the 8th:
- Shurbo* pitching with no outs,
- Pigoer* singles to right.
- Kaby* pitching,
- Klil* lines to short.
- Jalley* singles to left, moving Pigoer* to 2nd.
- Kaby* throws a wild pitch moving Pigoer* to 3rd, 
-  Jalley* to 2nd.
- Fenril* is intentionally walked.
- Mcpresuhurs* hits into a fielder's choice, moving Jalley* to 3rd, 
-  Fenril* to 2nd.
- Kaby* balks scoring Jalley*, 
-  Fenril* to 3rd, Mcpresuhurs* to 2nd.  KES 5, ORW 0
- Klenoser* singles to left, scoring Fenril*, 
-  Mcpresuhurs*.  KES 7, ORW 0
+Top of the 4th:
+ Vendale* pitching with one out,
+ Ceett* singles to right.
+ Shallel* hits into a fielder's choice,
+ Hounsin* singles to right, moving Shallel* to 2nd.
+ Vendale* balks moving Shallel* to 3rd, 
+  Hounsin* to 2nd.
+ Musval* singles to right, scoring Shallel*, 
+  Hounsin*.  ORW 4, KES 0
+
+Top of the 6th:
+ Vendale* pitching with one out,
+ Ceett* walks.
+ Frearmulhol* pitching,
+ Shallel* walks, moving Ceett* to 2nd.
+ Passed ball, moving Ceett* to 3rd, 
+  Shallel* to 2nd.
+ Hounsin* flies to left, scoring Ceett*.  ORW 5, KES 0
+
+Bottom of the 6th:
+ Jirfield* pitching with two outs,
+ Jubor* singles to left.
+ Dasley* walks, moving Jubor* to 2nd.
+ Chelt* walks, moving Jubor* to 3rd, 
+  Dasley* to 2nd.
+ O'cha* singles to left, scoring Jubor*, 
+  Dasley* to 3rd, Chelt* to 2nd.  ORW 5, KES 1
+
+Bottom of the 9th:
+ Thalir* pitching with no outs,
+ Stashurst* singles to left.
+ Cherlan* pitching,
+ O'gruings* singles to center, moving Stashurst* to 2nd.
+ Huset* hits into a fielder's choice, moving Stashurst* to 3rd.
+ Stealow* singles to left, scoring Stashurst*, 
+  Huset* to 2nd.  ORW 5, KES 2
 )";
 
 TEST_F(WholeGame, GoldenGame) {

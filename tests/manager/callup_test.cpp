@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <numeric>
@@ -11,6 +12,7 @@
 
 #include "../season/kit_universe_fixture.h"
 #include "manager/scouting.h"
+#include "model/averages.h"
 #include "model/fixed_text.h"
 #include "model/minors.h"
 #include "model/roster.h"
@@ -94,10 +96,11 @@ TEST_F(CallupTest, ComputerTeamShortOfPlayersIsFilledFromItsProspects) {
 
 TEST_F(CallupTest, SixteenPitchersWithoutACloserGetNoMorePitchers) {
     TeamRecord& t = team(0);
+    // The closers become relievers (a closer has endurance 2 or less).
     for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
         if (team_slot_used(t, slot) && team_slot_is_pitcher(t, slot) &&
             pitcher_role(t.players[PLAYER_BLOCK_PLAYING][slot]) == PITCHER_ROLE_CLOSER)
-            remove_player(t, slot);
+            t.players[PLAYER_BLOCK_PLAYING][slot].endurance = 3;
     while (count_pitchers(t) > ROSTER_PITCHER_LIMIT) remove_first(t, true, 1);
     ASSERT_EQ(count_pitchers(t), ROSTER_PITCHER_LIMIT);
     remove_first(t, false, 2);
@@ -105,6 +108,41 @@ TEST_F(CallupTest, SixteenPitchersWithoutACloserGetNoMorePitchers) {
     fill_computer_roster(t);
     EXPECT_EQ(count_pitchers(t), ROSTER_PITCHER_LIMIT);
     EXPECT_GT(count_position_players(t), 20); // the fielders are filled up
+}
+
+// A called-up prospect is aged from his own minor-league line: a pitcher's first playing line
+// follows his own walks and strikeouts and keeps his control; a batter is aged as a batter.
+TEST_F(CallupTest, ACalledUpProspectIsAgedFromHisOwnLine) {
+    TeamRecord& t = team(0);
+    int pitchers = 0, batters = 0;
+    for (int entry = 0; entry < MINORS_PROSPECTS && (pitchers < 3 || batters < 3); ++entry) {
+        PlayerRecord a{};
+        PlayerRecord b{};
+        ASSERT_EQ(read_prospect(entry, a, b), 1);
+        const bool pitcher = a.position == 0;
+        if ((pitcher ? pitchers : batters) >= 3) continue;
+        remove_first(t, pitcher, 1);
+        const int slot = first_free_slot(t);
+        call_up_prospect(t, slot, entry);
+        SCOPED_TRACE(name_of(a));
+        const PlayerRecord& line = t.players[PLAYER_BLOCK_HISTORICAL][slot];
+        const PlayerRecord& playing = t.players[PLAYER_BLOCK_PLAYING][slot];
+        ASSERT_EQ(field_text(playing.last_name), field_text(a.last_name));
+        if (pitcher) {
+            ++pitchers;
+            EXPECT_FALSE(playing.walks_allowed[0] == 20 && playing.walks_allowed[1] == 50 &&
+                         playing.strikeouts_pitched[0] == 30 &&
+                         playing.strikeouts_pitched[1] == 75);
+            EXPECT_LE(std::abs(player_control(playing) - player_control(line)), 2);
+        } else {
+            ++batters;
+            EXPECT_GE(playing.games, 45);
+            for (int s : {SPLIT_VS_LEFT, SPLIT_VS_RIGHT})
+                EXPECT_GE(bat_average(playing, s), 220) << s;
+        }
+    }
+    EXPECT_EQ(pitchers, 3);
+    EXPECT_EQ(batters, 3);
 }
 
 TEST_F(CallupTest, CallUpIntoAnOccupiedSlotRecordsTheDisplacedPlayer) {

@@ -1,6 +1,7 @@
 // Replacing a retiring player: the new man's kind, and his five records in the slot.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "manager/replace.h"
 #include "model/averages.h"
 #include "model/fixed_text.h"
+#include "model/player.h"
 #include "model/names.h"
 #include "model/roster.h"
 #include "model/team.h"
@@ -89,6 +91,31 @@ TEST_F(ReplaceTest, NewPlayerOfTheSameKindInAllFiveBlocks) {
     // Other slots are left alone.
     EXPECT_EQ(field_text(team_->players[PLAYER_BLOCK_PLAYING][0].last_name), "STAYS");
     EXPECT_FALSE(player_present(team_->players[PLAYER_BLOCK_HISTORICAL][1]));
+}
+
+// The new man is aged from his own season line: a pitcher's first playing line follows his
+// own walks and strikeouts, not a default line, and keeps his control; a new catcher is aged
+// as a position player (a fielder's games, the .220 floor of a batter).
+TEST_F(ReplaceTest, TheNewPlayerIsAgedFromHisOwnLine) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        set_random_seed(seed);
+        replace_with_new_player(*team_, CLOSER_SLOT);
+        replace_with_new_player(*team_, CATCHER_SLOT);
+        const PlayerRecord& line = team_->players[PLAYER_BLOCK_HISTORICAL][CLOSER_SLOT];
+        const PlayerRecord& pitcher = team_->players[PLAYER_BLOCK_PLAYING][CLOSER_SLOT];
+        const bool default_line = pitcher.walks_allowed[0] == 20 && pitcher.walks_allowed[1] == 50 &&
+                                  pitcher.strikeouts_pitched[0] == 30 &&
+                                  pitcher.strikeouts_pitched[1] == 75;
+        EXPECT_FALSE(default_line);
+        EXPECT_LE(std::abs(player_control(pitcher) - player_control(line)), 2);
+        EXPECT_LE(std::abs(player_velocity(pitcher) - player_velocity(line)), 2);
+        EXPECT_LE(std::abs(int{pitcher.endurance} - int{line.endurance}), 2);
+
+        const PlayerRecord& catcher = team_->players[PLAYER_BLOCK_PLAYING][CATCHER_SLOT];
+        EXPECT_GE(catcher.games, 45);
+        for (int s : {SPLIT_VS_LEFT, SPLIT_VS_RIGHT}) EXPECT_GE(bat_average(catcher, s), 220) << s;
+    }
 }
 
 TEST_F(ReplaceTest, SlotOutsideTheRosterChangesNothing) {

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "generic/random.h"
 #include "model/averages.h"
 #include "model/fixed_text.h"
 #include "model/player.h"
+#include "model/ratings.h"
 
 namespace vellamore {
 namespace {
@@ -59,12 +61,10 @@ TEST(StatsToRatings, RatesArePercentagesOfTheLeagueNorm) {
     EXPECT_EQ(field_text(out.last_name), "NORMAN");
     EXPECT_EQ(source.month_availability, 255);
     EXPECT_EQ(out.month_availability, 63);
-    for (int kind : {1, 2, 4, 5, 6})
+    // Triples too: the rate is a percentage, the limit of ten belongs to aged counts.
+    for (int kind : {1, 2, 3, 4, 5, 6})
         EXPECT_EQ(rating_kind_statistic(kind, out), 100) << kind;
     EXPECT_EQ(rating_kind_statistic(RATING_KIND_HITS_RIGHT, out), 200);
-    // Triples are cut to at most 10 (from 100) by steps of 1..3.
-    EXPECT_GE(rating_kind_statistic(3, out), 8);
-    EXPECT_LE(rating_kind_statistic(3, out), 10);
     // He never pitched: fixed rates against him, strikeouts low.
     for (int kind = 13; kind <= 24; ++kind) {
         const bool strikeouts = kind == 18 || kind == 24;
@@ -98,14 +98,46 @@ TEST(StatsToRatings, SmallSamplesGetFixedRates) {
             const bool batting = kind <= 12;
             const int expected = batting ? (strikeouts ? c.batting_strikeouts : c.batting)
                                          : (strikeouts ? c.pitching_strikeouts : c.pitching);
-            // Batting triples are cut to at most 10 like any others.
-            if (kind == 3 || kind == 9)
-                EXPECT_LE(rating_kind_statistic(kind, out), 10) << kind;
-            else
-                EXPECT_EQ(rating_kind_statistic(kind, out), expected)
-                    << int(c.position) << " kind " << kind;
+            EXPECT_EQ(rating_kind_statistic(kind, out), expected)
+                << int(c.position) << " kind " << kind;
         }
     }
+}
+
+// Errors become a rate per 1000 chances (putouts, assists and errors) at each position; a
+// position with fewer than 50 chances takes the generator's rate there (1000 less its
+// fielding per 1000).
+TEST(StatsToRatings, ErrorsArePerThousandChances) {
+    constexpr std::uint8_t CATCHER = 1, INFIELD = 11, RIGHT_FIELD = 8;
+    struct Case {
+        std::uint8_t position, second;
+        std::uint16_t putouts, assists, errors; // at the primary position
+        std::uint16_t second_chances;           // putouts at the second, no errors
+        int primary_rate, second_rate;
+    };
+    const Case cases[] = {
+        {SHORTSTOP, INFIELD, 300, 88, 12, 200, 30, 0},  // 12 in 400; none in 200
+        {CATCHER, CATCHER, 6, 3, 1, 0, 25, 25},         // 10 chances: the catcher's 975
+        {SHORTSTOP, RIGHT_FIELD, 30, 19, 0, 49, 35, 25}, // 49 chances on both sides
+        {0, 0, 0, 0, 0, 0, 50, 50},                     // a pitcher without a line
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "position " << int(c.position));
+        PlayerRecord source = norm_batter();
+        source.position = c.position;
+        source.second_position = c.second;
+        source.putouts[0] = c.putouts;
+        source.assists[0] = c.assists;
+        source.errors[0] = c.errors;
+        source.putouts[1] = c.second_chances;
+        PlayerRecord out{};
+        stats_to_ratings(source, out);
+        EXPECT_EQ(rating_kind_statistic(RATING_KIND_ERRORS_PRIMARY, out), c.primary_rate);
+        EXPECT_EQ(rating_kind_statistic(RATING_KIND_ERRORS_SECOND, out), c.second_rate);
+        EXPECT_EQ(out.putouts[0], 900);
+        EXPECT_EQ(out.assists[1], 100);
+    }
+
 }
 
 TEST(StatsToRatings, BattedBallSharesAndStealsNeedASample) {
@@ -250,6 +282,32 @@ TEST(Aging, TheAgedLineIsAFullSeasonSample) {
     EXPECT_EQ(target.ground_balls, bat_balls_in_play(target) * rating.ground_balls / 100);
 }
 
+// The aged line makes errors at the rating record's rate against its 1000 chances, by the
+// curve of his age (100 at 26) and the spread of 81..119 percent; and triples at the rate
+// too: the limit of ten cuts only the counts of a great triples hitter.
+TEST(Aging, ErrorsAndTriplesFollowTheRatingRecord) {
+    PlayerRecord line = norm_batter();
+    line.putouts[0] = 300;
+    line.assists[0] = 88;
+    line.errors[0] = 12;
+    PlayerRecord slugger = line;
+    slugger.triples[0] = 100; // 20 times the norm against left-handers
+    const PlayerRecord rating = rating_record_of(line);
+    const PlayerRecord fast = rating_record_of(slugger);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        const PlayerRecord target = aged(rating, line, 26, seed);
+        EXPECT_GE(target.errors[0], 30 * 81 / 100);
+        EXPECT_LE(target.errors[0], 30 * 120 / 100);
+        // The norm hitter's 5 triples in 1000 are 1.67 in the 333 of the aged sample.
+        EXPECT_GE(target.triples[0], 1);
+        EXPECT_LE(target.triples[0], 3);
+        const PlayerRecord great = aged(fast, slugger, 26, seed);
+        EXPECT_GE(great.triples[0], 8);
+        EXPECT_LE(great.triples[0], 10);
+    }
+}
+
 TEST(Aging, APitcherWhoFacedNobodyStartsFromADefaultLine) {
     PlayerRecord line = blank(0);
     line.endurance = 8;
@@ -284,6 +342,67 @@ TEST(Aging, EnduranceArmRangeControlAndVelocityMoveAtMostTwo) {
         EXPECT_LE(player_control(target), 5) << seed;
         EXPECT_GE(player_velocity(target), 9) << seed;
         EXPECT_LE(player_velocity(target), 12) << seed;
+    }
+}
+
+// A reliever of 60 innings who walks one batter in twelve: his control reads 8 from his line,
+// and it reads so from the aged line of 1000 batters too, year after year, instead of sinking
+// by the most the hold allows each year.
+TEST(Aging, AReliefPitchersControlStaysWithHisWalkRate) {
+    PlayerRecord line = blank(0);
+    line.innings_pitched = 600;
+    line.games = 40;
+    line.endurance = 3;
+    for (int s : {SPLIT_VS_LEFT, SPLIT_VS_RIGHT}) {
+        line.faced[s] = 125;
+        line.walks_allowed[s] = 10;
+        line.hits_allowed[s] = 28;
+        line.doubles_allowed[s] = 6;
+        line.home_runs_allowed[s] = 3;
+        line.strikeouts_pitched[s] = 24;
+    }
+    set_random_seed(3);
+    compute_player_ratings(line);
+    ASSERT_EQ(player_control(line), 8);
+    const PlayerRecord rating = rating_record_of(line);
+    PlayerRecord target = line;
+    for (uint32_t year = 1; year <= 5; ++year) {
+        target = aged(rating, target, 28, year);
+        EXPECT_GE(player_control(target), 6) << year;
+        EXPECT_LE(player_control(target), 10) << year;
+        // His own innings stay on the line.
+        EXPECT_EQ(target.innings_pitched, 600) << year;
+    }
+}
+
+// Speed follows the rating record's speed by the curve of his age, at most 2 a year from the
+// speed he had: it is no longer recomputed from the aged steal line, which reads every runner
+// faster than the rating he was given.
+TEST(Aging, SpeedMovesAtMostTwoAYear) {
+    struct Case {
+        int rating_speed, start_speed, lowest, highest;
+    };
+    // At 26 the speed curve is 112: a rating of 6 ages to 5..8 and holds there; a rating of 12
+    // climbs from 3 by 2 a year; a rating of 1 sinks from 12 by 2 a year.
+    const Case cases[] = {{6, 6, 5, 8}, {12, 3, 3, 12}, {1, 12, 1, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "rating " << c.rating_speed);
+        PlayerRecord line = norm_batter();
+        line.stolen_bases = 40;
+        line.caught_stealing = 5;
+        PlayerRecord rating = rating_record_of(line);
+        set_player_speed(rating, static_cast<std::uint8_t>(c.rating_speed));
+        PlayerRecord target = line;
+        set_player_speed(target, static_cast<std::uint8_t>(c.start_speed));
+        for (uint32_t year = 1; year <= 8; ++year) {
+            const int before = player_speed(target);
+            target = aged(rating, target, 26, year);
+            const int after = player_speed(target);
+            EXPECT_LE(std::abs(after - before), 2) << year;
+            EXPECT_GE(after, c.lowest) << year;
+            EXPECT_LE(after, c.highest) << year;
+        }
+        if (c.rating_speed != 6) EXPECT_EQ(player_speed(target) > 6, c.rating_speed > 6);
     }
 }
 

@@ -137,6 +137,9 @@ void expect_generated_player(const PlayerRecord& p, int code) {
     expect_rating(player_pickoff(p), 1, 12, "pick-off", code);
     expect_rating(player_release(p), 1, 12, "release", code);
     expect_rating(player_pit_streak(p), 1, 12, "pitcher streak", code);
+    // A pitcher's home/away and surface ratings read neutral at 6: the draw is centred there.
+    expect_rating(player_pit_home_away(p), 4, 8, "pitcher home/away", code);
+    expect_rating(player_pit_turf_grass(p), 4, 8, "pitcher turf/grass", code);
 
     // Profile: rates per 100 plate appearances, fielding chances and error rates.
     EXPECT_EQ(p.at_bats[0], 100);
@@ -168,13 +171,14 @@ TEST_F(GeneratorTest, EveryCodeGivesAConsistentPlayer) {
 
 TEST_F(GeneratorTest, SpreadOfAgesEnduranceAndSecondPositions) {
     set_random_seed(99);
-    std::set<int> ages, endurances, catcher_seconds;
+    std::set<int> ages, endurances, catcher_seconds, home_away;
     int switch_hitters = 0, left_throwers = 0;
     long era_sum = 0;
     for (int i = 0; i < 600; ++i) {
         const PlayerRecord pitcher = generated(16);
         ages.insert(pitcher.age);
         endurances.insert(pitcher.endurance);
+        home_away.insert(player_pit_home_away(pitcher));
         if (player_throws(pitcher) == 0) ++left_throwers;
         era_sum += pit_era(pitcher);
         const PlayerRecord catcher = generated(1);
@@ -184,6 +188,7 @@ TEST_F(GeneratorTest, SpreadOfAgesEnduranceAndSecondPositions) {
     }
     EXPECT_EQ(ages, (std::set<int>{18, 19, 20, 21, 22, 23, 24, 25, 26, 27}));
     EXPECT_EQ(endurances, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(home_away, (std::set<int>{4, 5, 6, 7, 8}));
     // A catcher is too heavy for his height to be made an infielder in practice.
     EXPECT_EQ(catcher_seconds, (std::set<int>{1, 10, 2, 4, 12}));
     // 35 % of pitchers throw left; light shortstops switch-hit now and then.
@@ -257,7 +262,7 @@ TEST_F(GeneratorTest, DrawsStayInTheirOrder) {
     PlayerRecord players[20] = {};
     const int codes[20] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 16, 17, 18, 0, 1, 9, 10, 16};
     for (int i = 0; i < 20; ++i) generate_player(players[i], codes[i]);
-    EXPECT_EQ(digest(players, 20), 2722211357u);
+    EXPECT_EQ(digest(players, 20), 3744884763u);
 }
 
 TEST_F(GeneratorTest, RatingRecordsForEveryCachedTeam) {

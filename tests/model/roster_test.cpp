@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -102,6 +103,43 @@ TEST(ReserveList, AStaffOfThirtyPitchersFillsTheListWithoutOverflow) {
     EXPECT_EQ(reserve_entries(*team).size(), 15u);
     for (int slot : reserve_entries(*team)) EXPECT_LT(slot, 20) << "the 15 least used pitchers";
     EXPECT_EQ(std::memcmp(after, &team->gm, sizeof(after)), 0) << "nothing beyond the list changed";
+}
+
+// Catchers bat less than the others. A team whose four catchers have the fewest at-bats keeps
+// the best of them active, both when the reserve list is rebuilt and when the roster is
+// trimmed; the surplus is then the other catchers and the least used of the rest. A
+// placeholder "EMPTY" catcher is no catcher.
+TEST(ReserveList, TheBestNaturalCatcherStaysActive) {
+    constexpr std::uint8_t CATCHER = 1;
+    // Slots 10..28: fifteen batters of 300 + i at-bats, then catchers of 10, 40, 20, 30.
+    auto make_team = [] {
+        auto team = make_roster(10, 19);
+        for (int slot = 10; slot < 25; ++slot)
+            if (team->players[0][slot].position == CATCHER) team->players[0][slot].position = 2;
+        const std::uint16_t catcher_at_bats[] = {10, 40, 20, 30};
+        for (int i = 0; i < 4; ++i) {
+            PlayerRecord& c = team->players[0][25 + i];
+            c.position = CATCHER;
+            c.at_bats[1] = catcher_at_bats[i];
+        }
+        return team;
+    };
+    auto team = make_team();
+    EXPECT_EQ(best_natural_catcher(*team), 26);
+    rebuild_reserve_list(*team);
+    EXPECT_EQ(reserve_entries(*team), (std::vector<int>{10, 28, 27, 25}));
+
+    auto trimmed = make_team();
+    trim_active_roster(*trimmed);
+    std::vector<int> reserved = reserve_entries(*trimmed);
+    std::sort(reserved.begin(), reserved.end());
+    EXPECT_EQ(reserved, (std::vector<int>{10, 25, 27, 28}));
+
+    auto placeholder = make_team();
+    set_field_text(placeholder->players[0][26].last_name, "EMPTY");
+    EXPECT_EQ(best_natural_catcher(*placeholder), 28);
+    for (int slot = 25; slot < 29; ++slot) placeholder->players[0][slot].position = 2;
+    EXPECT_EQ(best_natural_catcher(*placeholder), 255);
 }
 
 TEST(RosterLists, ReservePlayersGoLastAndPlaceholdersCanBeSkipped) {

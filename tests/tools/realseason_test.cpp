@@ -47,6 +47,25 @@ std::string last_line(const std::string& text) {
     return last;
 }
 
+// The figures of a season's "all games" line of the league totals.
+struct LeagueLine {
+    double avg = 0, era = 0, runs = 0, errors = 0, triples = 0, steals = 0, home = 0;
+};
+
+std::vector<LeagueLine> league_lines(const std::string& text) {
+    static const std::regex line(
+        R"(all games +AVG (\.\d+) .* R/G ([\d.]+) .* ERA ([\d.]+) +E/G ([\d.]+) +3B/G ([\d.]+) +)"
+        R"(SB/G ([\d.]+) +home (\.\d+))");
+    std::vector<LeagueLine> lines;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), line);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        lines.push_back({std::stod(m[1]), std::stod(m[3]), std::stod(m[2]), std::stod(m[4]),
+                         std::stod(m[5]), std::stod(m[6]), std::stod(m[7])});
+    }
+    return lines;
+}
+
 struct ToolRun {
     int code;
     std::string out;
@@ -177,11 +196,17 @@ TEST_F(RealSeason, PostseasonOnlySeasonEndsWithAChampion) {
 }
 
 // The stand-in universe has the shape of a stored schedule, so its 162-game season can be read.
+// The home teams win a little more than half of a full season's games, as in the major leagues,
+// and not more: the average pitcher is as good away as at home.
 TEST_F(RealSeason, StoredScheduleSeasonEndsWithAChampion) {
     const ToolRun r = run({"--seed", "3", "--mode", "0"});
     ASSERT_EQ(r.code, SEASON_OK) << r.err << r.out;
     EXPECT_NE(r.out.find("champion: "), std::string::npos);
     EXPECT_NE(last_line(r.out).find(" 0 invariant violations"), std::string::npos) << r.out;
+    const std::vector<LeagueLine> lines = league_lines(r.out);
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    EXPECT_GE(lines[0].home, 0.500);
+    EXPECT_LE(lines[0].home, 0.560);
 }
 
 // Three general-manager seasons on a copy "gm_0" of the universe: each is closed by its awards,
@@ -232,6 +257,53 @@ TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
     const std::string report = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(checked, 0) << report;
     EXPECT_NE(last_line(report).find(" 0 invariant violations"), std::string::npos) << report;
+}
+
+// Ten general-manager years still play like the plain season of the same seed: the league's
+// averages stay within a fifth of it over the ten seasons (and no season strays by a third),
+// and no lineup puts a player out of position at catcher while a natural catcher is healthy.
+// Three games against each opponent keep it short; the league ages over the ten years (errors
+// fall with it), which the margins allow for.
+TEST_F(RealSeason, TenGeneralManagerYearsKeepTheLeaguesFigures) {
+    const std::vector<std::string> args = {"--seed", "1", "--mode", "2", "--games", "3"};
+    const ToolRun plain = run(args);
+    ASSERT_EQ(plain.code, SEASON_OK) << plain.err << plain.out;
+    std::vector<std::string> gm_args = args;
+    gm_args.insert(gm_args.end(), {"--gm", "--seasons", "10"});
+    const ToolRun gm = run(gm_args);
+    ASSERT_EQ(gm.code, SEASON_OK) << gm.err << gm.out;
+
+    const std::vector<LeagueLine> base = league_lines(plain.out);
+    const std::vector<LeagueLine> years = league_lines(gm.out);
+    ASSERT_EQ(base.size(), 1u) << plain.out;
+    ASSERT_EQ(years.size(), 10u) << gm.out;
+    struct Figure {
+        const char* name;
+        double LeagueLine::*value;
+    };
+    const Figure figures[] = {{"AVG", &LeagueLine::avg},     {"ERA", &LeagueLine::era},
+                              {"R/G", &LeagueLine::runs},    {"E/G", &LeagueLine::errors},
+                              {"3B/G", &LeagueLine::triples}};
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(f.name);
+        const double reference = base[0].*f.value;
+        double sum = 0;
+        for (std::size_t y = 0; y < years.size(); ++y) {
+            const double ratio = years[y].*f.value / reference;
+            EXPECT_GT(ratio, 2.0 / 3) << "season " << y + 1;
+            EXPECT_LT(ratio, 4.0 / 3) << "season " << y + 1;
+            sum += ratio;
+        }
+        EXPECT_NEAR(sum / static_cast<double>(years.size()), 1.0, 0.2);
+    }
+
+    const auto count = [](const std::string& text, const std::regex& pattern) {
+        return std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
+                             std::sregex_iterator());
+    };
+    EXPECT_EQ(count(gm.out, std::regex(R"(\nlineups with a catcher out of position: 0\n)")), 10);
+    EXPECT_EQ(count(gm.out, std::regex(R"(\ncatcher out of position: )")), 0) << gm.out;
+    EXPECT_EQ(plain.out.rfind("lineups with a catcher out of position: 0\n", 0), 0u) << plain.out;
 }
 
 TEST_F(RealSeason, SeasonThatCannotBeSetUpSaysWhyAndWritesNothing) {

@@ -18,6 +18,7 @@
 #include "engine/hhstats.h"
 #include "engine/initgame.h"
 #include "engine/invariants.h"
+#include "engine/manager.h"
 #include "engine/watchhook.h"
 #include "manager/callup.h"
 #include "generic/random.h"
@@ -49,6 +50,7 @@ namespace {
 constexpr int MAX_LOOP_PASSES = 1000;
 constexpr int DAYS_AFTER_FINAL = 5; // the date screen's "end of the season"
 constexpr int MAX_SEASONS = 100;
+constexpr int CATCHER = 1; // the fielding position
 
 template <typename T> bool parse_number(std::string_view text, T& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -284,7 +286,48 @@ void print_totals(std::ostream& out, std::string_view label, const SeasonTotals&
         << average(on_base_average(t)) << "  SLG " << average(slugging_average(t)) << "  R/G "
         << fixed(runs_per_game(t), 2) << "  HR/G " << fixed(home_runs_per_game(t), 2) << "  SO/9 "
         << fixed(strikeouts_per_nine(t), 2) << "  BB/9 " << fixed(walks_per_nine(t), 2) << "  ERA "
-        << fixed(earned_run_average(t), 2) << "  E/G " << fixed(errors_per_game(t), 2) << "\n";
+        << fixed(earned_run_average(t), 2) << "  E/G " << fixed(errors_per_game(t), 2)
+        << "  3B/G " << fixed(triples_per_game(t), 2) << "  SB/G "
+        << fixed(stolen_bases_per_game(t), 2) << "  home " << average(home_winning_percentage(t))
+        << "\n";
+}
+
+// ---- the catchers of the lineups ----
+
+bool natural_catcher_healthy(const TeamRecord& team) {
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        const PlayerRecord& p = team.players[PLAYER_BLOCK_HISTORICAL][slot];
+        if (player_present(p) && !player_is_placeholder(p) && p.position == CATCHER &&
+            !injury_keeps_out(p.injury))
+            return true;
+    }
+    return false;
+}
+
+// Prints every lineup of the teams (both designated-hitter settings, both opposing hands)
+// that puts a player out of position at catcher while the team has a healthy natural catcher,
+// and returns how many there are.
+long count_catcher_faults(std::ostream& out) {
+    long faults = 0;
+    for (int cache = 0; cache < TEAM_CACHE_SLOTS; ++cache) {
+        const TeamRecord* team = cached_team(cache);
+        if (team == nullptr || !natural_catcher_healthy(*team)) continue;
+        for (int dh = 0; dh < 2; ++dh)
+            for (int hand = 0; hand < 2; ++hand)
+                for (int place = 0; place < BATTING_PLACES; ++place) {
+                    const int slot = team->batting_orders[dh][hand][place];
+                    if (team->batting_positions[dh][hand][place] != CATCHER ||
+                        slot >= TEAM_PLAYER_SLOTS)
+                        continue;
+                    const PlayerRecord& p = team->players[PLAYER_BLOCK_HISTORICAL][slot];
+                    if (position_fit(p, CATCHER) < 2) continue;
+                    out << "catcher out of position: " << field_text(team->name) << ", lineup "
+                        << dh << "/" << hand << ", " << field_text(p.last_name) << " ("
+                        << int(p.position) << ")\n";
+                    ++faults;
+                }
+    }
+    return faults;
 }
 
 // ---- setting the season up ----
@@ -624,6 +667,7 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
 
     bool all_arrived = true;
     long violations_all = 0;
+    long catcher_faults_all = 0;
     int seasons_played = 0;
     for (int season = 0; season < options.seasons; ++season) {
         YearEndReport year_end;
@@ -643,6 +687,9 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
                 << "\n";
 
         result = RealSeasonResult{};
+        result.catcher_faults = count_catcher_faults(out);
+        out << "lineups with a catcher out of position: " << result.catcher_faults << "\n";
+        catcher_faults_all += result.catcher_faults;
         follower = &following;
         const int scheduled_last_day = current_universe->season_last_day;
         const long wins_before = total_wins();
@@ -680,6 +727,7 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
 
     result.seasons_played = seasons_played;
     result.violations_all_seasons = violations_all;
+    result.catcher_faults_all_seasons = catcher_faults_all;
     if (result_out != nullptr) *result_out = result;
     return all_arrived && violations_all == 0 ? SEASON_OK : SEASON_FAULTS;
 }

@@ -24,13 +24,16 @@
 // awards, the records broken, the retirements of its year end and the Hall-of-Fame inductees
 // chosen then.
 //
-// It prints the standings, the tie-break games, every post-season series with its score, the
-// champion, the league totals, the number of rain-outs and of notable games archived and, as
-// its last line, "season: <games> games (<regular> regular season), <wins> wins, <losses>
-// losses, <violations> invariant violations"; every game is checked against the game's
-// invariants and each violation is printed above. At the end the universe and every team are
-// written as the program writes them when it exits: the tool plays in, and rewrites, the
-// working tree it is given.
+// As each season starts it prints every lineup that puts a player out of position at catcher
+// while his team has a healthy natural catcher, and their number. It prints the standings,
+// the tie-break games, every post-season series with its score, the champion, the league
+// totals (with triples and stolen bases per team game and the home teams' winning
+// percentage), the number of rain-outs and of notable games archived and, as its last line,
+// "season: <games> games (<regular> regular season), <wins> wins, <losses> losses,
+// <violations> invariant violations"; every game is checked against the game's invariants and
+// each violation is printed above. At the end the universe and every team are written as the
+// program writes them when it exits: the tool plays in, and rewrites, the working tree it is
+// given.
 //
 // The data root (--data, else the working tree) must hold the name lists: the season's
 // generated players draw their names from them.
@@ -73,6 +76,10 @@ struct RealSeasonResult {
     SeasonTotals all;
     int seasons_played = 0;          // seasons that reached where they were asked to go
     long violations_all_seasons = 0; // over every season
+    // Lineups that put a player out of position at catcher while the team has a healthy
+    // natural catcher, counted as each season starts: that season's, and over every season.
+    long catcher_faults = 0;
+    long catcher_faults_all_seasons = 0;
     std::string gm_directory;        // the general-manager universe, with --gm
 };
 

@@ -173,6 +173,7 @@ void add_totals(const SeasonTotals& from, SeasonTotals& to) {
     to.earned_runs += from.earned_runs;
     to.outs += from.outs;
     to.errors += from.errors;
+    to.stolen_bases += from.stolen_bases;
     to.games += from.games;
     to.home_wins += from.home_wins;
 }
@@ -317,6 +318,12 @@ double earned_run_average(const SeasonTotals& t) {
 double errors_per_game(const SeasonTotals& t) {
     return ratio(t.errors, t.team_games);
 }
+double triples_per_game(const SeasonTotals& t) {
+    return ratio(t.triples, t.team_games);
+}
+double stolen_bases_per_game(const SeasonTotals& t) {
+    return ratio(t.stolen_bases, t.team_games);
+}
 double home_winning_percentage(const SeasonTotals& t) {
     return ratio(t.home_wins, t.games);
 }
@@ -454,6 +461,7 @@ void add_side_totals(const GameRecord& game, int side, SeasonTotals& t) {
         t.sacrifice_flies += b.sacrifice_flies[s];
         t.earned_runs += b.earned_runs[s];
         t.outs += innings_to_outs(b.innings_pitched[s]);
+        t.stolen_bases += b.stolen_bases[s];
         for (int k = 0; k < 2; ++k) {
             t.at_bats += b.at_bats[s][k];
             t.hits += b.hits[s][k];

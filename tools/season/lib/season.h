@@ -45,7 +45,7 @@ struct SeasonTotals {
     long team_games = 0; // two per game
     long at_bats = 0, hits = 0, doubles = 0, triples = 0, home_runs = 0;
     long walks = 0, hit_by_pitch = 0, sacrifice_flies = 0, strikeouts = 0;
-    long runs = 0, earned_runs = 0, outs = 0, errors = 0;
+    long runs = 0, earned_runs = 0, outs = 0, errors = 0, stolen_bases = 0;
     long games = 0, home_wins = 0;
 };
 
@@ -58,6 +58,8 @@ double strikeouts_per_nine(const SeasonTotals& t);
 double walks_per_nine(const SeasonTotals& t);
 double earned_run_average(const SeasonTotals& t);
 double errors_per_game(const SeasonTotals& t); // per team and game
+double triples_per_game(const SeasonTotals& t); // per team and game
+double stolen_bases_per_game(const SeasonTotals& t); // per team and game
 double home_winning_percentage(const SeasonTotals& t);
 
 struct SeasonResult {
