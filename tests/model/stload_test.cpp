@@ -232,7 +232,7 @@ TEST_F(StloadTest, MissingShortOrMisnamedTeamFileGivesZeroedTeamWithItsCode) {
     EXPECT_EQ(std::memcmp(read_bytes(root_ / "teams35" / "evil.t35").data(), teams_[0].get(), sizeof(TeamRecord)), 0);
 }
 
-TEST_F(StloadTest, BadSlotsAndCodeOfALoadedTeamBecomeNone) {
+TEST_F(StloadTest, BadSlotsOfALoadedTeamBecomeNoneAndABadCodeTheSlotsCode) {
     write_universe(2);
     TeamRecord& team = *teams_[1];
     team.team_code = 0x1e; // index 30: no such team
@@ -246,7 +246,7 @@ TEST_F(StloadTest, BadSlotsAndCodeOfALoadedTeamBecomeNone) {
 
     load_everything();
     const TeamRecord& loaded = *team_cache[1];
-    EXPECT_EQ(loaded.team_code, 255);
+    EXPECT_EQ(loaded.team_code, make_team_code(0, 1)) << "the code of the slot it was loaded into";
     EXPECT_EQ(loaded.rotation[2], 255);
     EXPECT_EQ(loaded.reserve_list[14], 255);
     EXPECT_EQ(loaded.batting_orders[1][0][8], 255);
@@ -255,6 +255,25 @@ TEST_F(StloadTest, BadSlotsAndCodeOfALoadedTeamBecomeNone) {
     EXPECT_EQ(loaded.closer, 39);
     EXPECT_NE(debug_text().find("team1"), std::string::npos);
     EXPECT_EQ(std::memcmp(team_cache[0].get(), teams_[0].get(), sizeof(TeamRecord)), 0);
+}
+
+// A team whose file held a code of no team is edited as the user's team: the edit goes into
+// its cache slot and the next save writes it, instead of the stale cached record.
+TEST_F(StloadTest, TeamWithABadCodeKeepsAnEditThroughStoreTeamAndTheNextSave) {
+    write_universe(2);
+    teams_[1]->team_code = 30;
+    write_bytes(team_path("team1"), teams_[1].get(), sizeof(TeamRecord));
+    load_everything();
+
+    TeamRecord edited = *team_cache[1];
+    edited.home_wins = 91;
+    store_team(edited);
+    EXPECT_EQ(team_cache[1]->home_wins, 91);
+    teams_modified = 1;
+    save_all_teams();
+    auto on_disk = read_bytes(team_path("team1"));
+    ASSERT_EQ(on_disk.size(), sizeof(TeamRecord));
+    EXPECT_EQ(reinterpret_cast<const TeamRecord*>(on_disk.data())->home_wins, 91);
 }
 
 TEST_F(StloadTest, StoreTeamWithoutLeagueWritesItsFileAndLeavesTheCache) {
