@@ -98,6 +98,7 @@ struct ChildSave {
 enum class StepFault { None, Fail, DiskFull, Kill };
 
 namespace save_walk_detail {
+inline bool in_child = false;
 inline std::uint64_t kill_step = 0;
 inline void kill_at_step(std::uint64_t step, host::FileStep) {
     if (step == kill_step) raise(SIGKILL);
@@ -114,6 +115,7 @@ inline ChildSave run_save_in_child(const std::function<void()>& save, StepFault 
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
+        save_walk_detail::in_child = true;
         const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (err >= 0) dup2(err, 2);
         host::clear_file_step_plan();
@@ -167,3 +169,9 @@ inline void restore_files(const std::filesystem::path& root, const FileSnapshot&
 }
 
 } // namespace vellamore::testing
+
+// A child that ends in a fatal error exits through exit(): the leak check at its exit would
+// scan the whole copied heap of the test for nothing, at every step of a walk.
+extern "C" __attribute__((used)) inline int __lsan_is_turned_off() {
+    return vellamore::testing::save_walk_detail::in_child ? 1 : 0;
+}
