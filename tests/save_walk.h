@@ -105,13 +105,21 @@ inline void kill_at_step(std::uint64_t step, host::FileStep) {
 }
 } // namespace save_walk_detail
 
-// Runs `save` in a child with the fault at file step n (counted from the start of `save`).
-// The child's standard error goes to `err_file`; its step count comes back through a pipe.
-inline ChildSave run_save_in_child(const std::function<void()>& save, StepFault fault,
-                                   std::uint64_t n, const std::filesystem::path& err_file) {
+// A save started in a child: its process and the pipe its step count comes back through.
+struct StartedChild {
+    pid_t pid = -1;
+    int pipe = -1;
+    std::filesystem::path err_file;
+};
+
+// Starts `save` in a child with the fault at file step n (counted from the start of `save`).
+// The child's standard error goes to `err_file`.
+inline StartedChild start_save_in_child(const std::function<void()>& save, StepFault fault,
+                                        std::uint64_t n, const std::filesystem::path& err_file) {
     int pipe_ends[2];
-    ChildSave result;
-    if (pipe(pipe_ends) != 0) return result;
+    StartedChild started;
+    started.err_file = err_file;
+    if (pipe(pipe_ends) != 0) return started;
     const pid_t child = fork();
     if (child == 0) {
         close(pipe_ends[0]);
@@ -133,19 +141,33 @@ inline ChildSave run_save_in_child(const std::function<void()>& save, StepFault 
     close(pipe_ends[1]);
     if (child < 0) {
         close(pipe_ends[0]);
-        return result;
+        return started;
     }
+    started.pid = child;
+    started.pipe = pipe_ends[0];
+    return started;
+}
+
+// Waits for the child and tells how it ended.
+inline ChildSave finish_save_in_child(const StartedChild& started) {
+    ChildSave result;
+    if (started.pid < 0) return result;
     std::uint64_t steps = 0;
-    if (read(pipe_ends[0], &steps, sizeof(steps)) == static_cast<ssize_t>(sizeof(steps)))
+    if (read(started.pipe, &steps, sizeof(steps)) == static_cast<ssize_t>(sizeof(steps)))
         result.steps = steps;
-    close(pipe_ends[0]);
+    close(started.pipe);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(started.pid, &status, 0);
     result.exited = WIFEXITED(status);
     result.exit_code = result.exited ? WEXITSTATUS(status) : -1;
     result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    result.err = read_bytes(err_file);
+    result.err = read_bytes(started.err_file);
     return result;
+}
+
+inline ChildSave run_save_in_child(const std::function<void()>& save, StepFault fault,
+                                   std::uint64_t n, const std::filesystem::path& err_file) {
+    return finish_save_in_child(start_save_in_child(save, fault, n, err_file));
 }
 
 // Puts the files of a snapshot back and removes every other file `wanted` accepts, and every
