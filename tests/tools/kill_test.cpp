@@ -1,6 +1,8 @@
 // The season tool and the program killed with SIGKILL at seeded moments of their saves: the
 // season tool while it plays a short season (the notable-game archive, the season's save of
-// every team and the universe), the program while it takes back a played game and shuts down
+// every team and the universe) and a general manager's season (the universe copy, the year
+// end's files, the save with "system.35"), the program while it takes back a played game and
+// shuts down
 // (the booking's save with the removal of "game.35", the save of the teams, the universe and
 // "system.35"). Each kill leaves its own copy of the working tree. Afterwards every record file
 // there is whole, the program starts on the tree and leaves it again, `vellamore-inspect
@@ -73,9 +75,12 @@ std::string file_not_whole(const fs::path& tree) {
     return "";
 }
 
-// The teams' games (wins and losses) against twice the played league games of the schedule.
+// The teams' games (wins and losses) against twice the played league games of the schedule,
+// in the universe "system.35" names.
 std::string won_lost_against_schedule(const fs::path& tree) {
-    const std::string d(KIT_UNIVERSE_DIRECTORY);
+    auto system = std::make_unique<SystemRecord>();
+    if (!read_whole(tree / "system.35", *system)) return "no system.35";
+    const std::string d(field_text(system->universe_directory));
     auto universe = std::make_unique<UniverseRecord>();
     if (!read_whole(tree / "teams35" / d / (d + ".m35"), *universe)) return "no majors file";
     long played = 0, team_games = 0;
@@ -131,12 +136,13 @@ class KillDuringSaves : public ::testing::Test {
     // in a fresh copy of `from`, some children at a time. Returns the killed trees.
     static std::vector<fs::path> kill_at_seeded_moments(
         const std::string& name, const fs::path& from,
-        const std::function<void(const fs::path&)>& save_in, unsigned seed) {
+        const std::function<void(const fs::path&)>& save_in, unsigned seed,
+        bool league_games_only = true) {
         const fs::path whole_tree = fresh_tree(name + "-whole", from);
         const ChildSave whole = run_save_in_child([&] { save_in(whole_tree); }, StepFault::None,
                                                   0, root_ / (name + "-whole.err"));
         EXPECT_TRUE(whole.exited && whole.exit_code == 0) << whole.err;
-        EXPECT_EQ(won_lost_against_schedule(whole_tree), "");
+        if (league_games_only) EXPECT_EQ(won_lost_against_schedule(whole_tree), "");
         std::vector<fs::path> trees;
         if (whole.steps == 0) return trees;
         const std::vector<std::uint64_t> moments =
@@ -159,8 +165,9 @@ class KillDuringSaves : public ::testing::Test {
         return trees;
     }
 
-    // What each killed tree must show afterwards.
-    static void check_killed_tree(const fs::path& killed) {
+    // What each killed tree must show afterwards. The won-lost records match the schedule when
+    // it holds league games only (post-season games are not in them).
+    static void check_killed_tree(const fs::path& killed, bool league_games_only = true) {
         SCOPED_TRACE(killed.filename().string());
         EXPECT_EQ(file_not_whole(killed), "");
         std::ofstream(killed.string() + ".script") << "expect-screen 74\nkey ESC\nkey UP\nkey ENTER\n";
@@ -174,7 +181,7 @@ class KillDuringSaves : public ::testing::Test {
         const int check = run_command("'" + (binary_dir() / "vellamore-inspect").string() +
                                       "' check --work '" + killed.string() + "'" + quiet);
         EXPECT_EQ(check, 0) << read_bytes(killed.string() + ".out");
-        EXPECT_EQ(won_lost_against_schedule(killed), "");
+        if (league_games_only) EXPECT_EQ(won_lost_against_schedule(killed), "");
         EXPECT_FALSE(fs::exists(killed / "game.35")) << "the played game is booked";
         for (const auto& entry : fs::recursive_directory_iterator(killed))
             EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
@@ -185,9 +192,11 @@ class KillDuringSaves : public ::testing::Test {
     static inline std::string messages_;
 };
 
-TEST_F(KillDuringSaves, TheSeasonToolKilledAnywhereLeavesATreeTheProgramStartsOn) {
-    const fs::path data = root_ / "data";
-    const auto play_season = [data](const fs::path& work) {
+// A short round-robin season to the end of its regular season, or, in the general-manager
+// mode, a season to its champion with the turn and the close of the year (the universe copy,
+// the awards, the record book, the Hall of Fame, the teams' year) before the save.
+std::function<void(const fs::path&)> season_tool_run(const fs::path& data, bool gm) {
+    return [data, gm](const fs::path& work) {
         RealSeasonOptions options;
         options.work = work.string();
         options.data = data.string();
@@ -195,13 +204,23 @@ TEST_F(KillDuringSaves, TheSeasonToolKilledAnywhereLeavesATreeTheProgramStartsOn
         options.seed = 3;
         options.mode = 2;
         options.games = 1;
-        options.until_champion = false;
+        options.until_champion = gm;
+        options.gm = gm;
         std::ostringstream out, err;
         run_real_season(options, out, err);
     };
-    for (const fs::path& killed :
-         kill_at_seeded_moments("season", root_ / "pristine", play_season, 19))
+}
+
+TEST_F(KillDuringSaves, TheSeasonToolKilledAnywhereLeavesATreeTheProgramStartsOn) {
+    for (const fs::path& killed : kill_at_seeded_moments(
+             "season", root_ / "pristine", season_tool_run(root_ / "data", false), 19))
         check_killed_tree(killed);
+}
+
+TEST_F(KillDuringSaves, TheSeasonToolKilledInAGeneralManagersYearLeavesATreeTheProgramStartsOn) {
+    for (const fs::path& killed : kill_at_seeded_moments(
+             "gm", root_ / "pristine", season_tool_run(root_ / "data", true), 29, false))
+        check_killed_tree(killed, false);
 }
 
 TEST_F(KillDuringSaves, TheProgramKilledDuringATakeBackOrItsShutDownLeavesATreeItStartsOn) {
