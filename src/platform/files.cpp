@@ -544,6 +544,14 @@ bool File::seek(std::uint64_t offset) {
     return handle_ != nullptr && seek_to(handle_, offset);
 }
 
+bool File::sync() {
+    if (handle_ == nullptr) {
+        return false;
+    }
+    bool flushed = std::fflush(handle_) == 0;
+    return take_step(FileStep::Sync) && ::fsync(::fileno(handle_)) == 0 && flushed;
+}
+
 bool File::close() {
     if (handle_ == nullptr) {
         return true;

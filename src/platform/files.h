@@ -117,6 +117,8 @@ class File {
     bool read_exact(void* buffer, std::size_t size);
     bool write_all(const void* data, std::size_t size);
     bool seek(std::uint64_t offset);
+    // Flushes what was written and syncs it to the disk; false when either failed.
+    bool sync();
     // Closes the file; false when the close (the final flush) failed.
     bool close();
 
