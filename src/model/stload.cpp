@@ -390,6 +390,10 @@ std::string checked_save_record_path() {
         debug_log("bad universe directory name for a save");
         fatal_path(commit_record_path(directory));
     }
+    // Without the universe's directory (a save of "system.35" alone) the record goes beside it.
+    if (!host::directory_exists("teams35\\" + directory)) {
+        return SAVE_COMMIT_FILE;
+    }
     return commit_record_path(directory);
 }
 
@@ -454,7 +458,10 @@ void UniverseSave::commit_or_die() {
 }
 
 void recover_unfinished_saves() {
-    bool all_completed = true;
+    bool all_completed = host::complete_commit(SAVE_COMMIT_FILE) != host::CommitRecovery::Failed;
+    if (!all_completed) {
+        debug_log("cant complete the save left in the current directory");
+    }
     std::vector<std::string> directories;
     for (const std::string& name : host::list_matching("teams35\\*.*", true)) {
         if (!host::is_valid_file_stem(name)) {

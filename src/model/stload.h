@@ -231,7 +231,8 @@ inline constexpr const char* SAVE_COMMIT_FILE = "commit.35";
 class UniverseSave {
   public:
     // The record goes into the directory of the universe named by the system record (the
-    // current universe's own name without one); fatal when that name cannot be a path.
+    // current universe's own name without one), or into the current directory when that
+    // directory does not exist; fatal when the name cannot be a path.
     UniverseSave();
     // Every cached team, when teams_modified is set, as save_all_teams writes them.
     void add_teams();
@@ -251,7 +252,7 @@ class UniverseSave {
 };
 
 // Start-up, before "system.35" is read: completes the saves an earlier run made but did not
-// finish (a commit record in a universe directory of the working tree), then removes the
+// finish (a commit record in the current directory or a universe directory), then removes the
 // staged files of saves that were never made and the leftovers of atomic rewrites from those
 // directories and the current directory. A record that cannot be completed is logged and its
 // files are left alone.

@@ -191,6 +191,40 @@ TEST_F(StloadTest, SaveAllTeamsWithoutChangesWritesNothing) {
     EXPECT_EQ(team_cache_loaded[1], 1);
 }
 
+// One save of the teams, the universe and "system.35" writes all three and leaves nothing of
+// itself behind; without the universe's directory "system.35" is still saved.
+TEST_F(StloadTest, ASaveOfTeamsUniverseAndSystemWritesEachAndLeavesNoRecord) {
+    write_universe(3);
+    load_everything();
+    team_cache[1]->home_wins = 66;
+    current_universe->play_until_day = 123;
+    system_record->music_on = 0;
+    teams_modified = 1;
+    {
+        UniverseSave save;
+        save.add_teams();
+        save.add_universe();
+        save.add_system_record();
+        save.commit_or_die();
+    }
+    EXPECT_EQ(reinterpret_cast<const TeamRecord*>(read_bytes(team_path("team1")).data())->home_wins, 66);
+    const std::string majors = read_bytes(root_ / "teams35" / "alpha" / "alpha.m35");
+    ASSERT_EQ(majors.size(), sizeof(UniverseRecord));
+    EXPECT_EQ(reinterpret_cast<const UniverseRecord*>(majors.data())->play_until_day, 123);
+    EXPECT_EQ(static_cast<std::uint8_t>(read_bytes(root_ / "system.35")[20]), 0);
+    EXPECT_FALSE(fs::exists(root_ / "teams35" / "alpha" / SAVE_COMMIT_FILE));
+
+    fs::remove_all(root_ / "teams35" / "alpha");
+    system_record->music_on = 1;
+    {
+        UniverseSave save;
+        save.add_system_record();
+        save.commit_or_die();
+    }
+    EXPECT_EQ(static_cast<std::uint8_t>(read_bytes(root_ / "system.35")[20]), 1);
+    EXPECT_FALSE(fs::exists(root_ / SAVE_COMMIT_FILE));
+}
+
 TEST_F(StloadTest, MissingShortOrMisnamedTeamFileGivesZeroedTeamWithItsCode) {
     write_universe(28);
     // team3 missing, team16 (second league, index 2) one byte short, and a stem that would
