@@ -593,7 +593,7 @@ ReturnedGame take_back_read_game() {
     if (index < 0) {
         keep_returned_game("game.35 not taken back: no unplayed game of its teams on day " +
                                std::to_string(game_record->day),
-                           "NO UNPLAYED GAME OF ITS TEAMS ON ITS DAY.");
+                           "NO GAME OF ITS TEAMS ON ITS DAY.");
         return ReturnedGame::Kept;
     }
     book_league_game(league, index);

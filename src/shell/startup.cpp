@@ -79,8 +79,7 @@ void connect_season_screens() {
 
 // A played game that cannot be booked stays in "game.35"; the user hears of it once, here.
 void tell_kept_game() {
-    show_message("THE GAME IN GAME.35 WAS NOT BOOKED:", kept_returned_game_reason().c_str(),
-                 "IT IS KEPT IN GAME.35.", 1);
+    show_message("GAME.35 WAS NOT BOOKED:", kept_returned_game_reason().c_str(), "IT IS KEPT.", 1);
 }
 
 bool gm_mode_on() {
