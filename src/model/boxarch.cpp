@@ -69,16 +69,8 @@ void truncate_file(const std::string& path, std::uint64_t length) {
 
 // Flushes the copy to the disk and closes it; false when any step failed.
 bool finish_copy(host::File& copy) {
-    bool done = std::fflush(copy.get()) == 0;
-    done = ::fsync(::fileno(copy.get())) == 0 && done;
+    bool done = copy.sync();
     return copy.close() && done;
-}
-
-// Replaces the archive by the finished copy in one step: a reader sees either the old archive
-// or the new one. (The layer's rename_file refuses to replace an existing file.)
-bool replace_file(const std::string& copy_path, const std::string& archive_path) {
-    return std::rename(host::host_path(copy_path).c_str(), host::host_path(archive_path).c_str()) ==
-           0;
 }
 
 bool code_names_stem(std::uint8_t code, const char (&stem)[9]) {
@@ -149,7 +141,8 @@ int delete_archived_game(int n, int archive) {
     }
     copied = finish_copy(copy) && copied;
     source.close();
-    if (copied && replace_file(*copy_path, *path)) return 1;
+    // The finished copy replaces the archive in one step: a reader sees the old or the new.
+    if (copied && host::replace_file(*copy_path, *path)) return 1;
     host::remove_file(*copy_path);
     return 0;
 }

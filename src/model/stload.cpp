@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/initgame.h"
 #include "generic/msgbox.h"
@@ -99,6 +100,15 @@ void load_universe_below(const std::string& root) {
     set_current_universe(universe_owner.get());
 }
 
+// What save_all_teams writes: every cached team whose file stem can be a path.
+bool team_to_save(const TeamRecord& team) {
+    if (!host::is_valid_file_stem(field_text(team.file_stem))) {
+        debug_log("cant save team without a valid file name");
+        return false;
+    }
+    return true;
+}
+
 std::uint8_t repaired_slot(std::uint8_t slot, int& changed) {
     if (slot >= TEAM_PLAYER_SLOTS && slot != TEAM_NO_PLAYER) {
         ++changed;
@@ -125,6 +135,10 @@ void save_system_record() {
         return;
     }
     write_record_or_die(SYSTEM_FILE, system_record, sizeof(SystemRecord));
+    free_system_record();
+}
+
+void free_system_record() {
     system_record_owner.reset();
     system_record = nullptr;
 }
@@ -150,6 +164,10 @@ void save_and_close_universe() {
         fatal_path(path);
     }
     write_record_or_die(path, current_universe, sizeof(UniverseRecord));
+    close_universe();
+}
+
+void close_universe() {
     universe_owner.reset();
     set_current_universe(nullptr);
 }
@@ -207,6 +225,11 @@ void load_all_teams() {
                 set_field_text(record->file_stem, stem);
             }
             record->team_code = make_team_code(league, index);
+        } else if (record->team_code == NO_TEAM) {
+            // A code that named no team: the team is the one of the slot it was loaded into,
+            // so store_team puts it back there instead of writing its file behind the cache.
+            record->team_code = make_team_code(league, index);
+            debug_log("team " + stem + ": team code set from its league slot");
         }
         team_cache[slot] = std::move(record);
     }
@@ -218,14 +241,9 @@ void save_all_teams() {
     }
     show_message("Please Wait", "Saving Teams", "", 0);
     for (const auto& team : team_cache) {
-        if (!team) {
-            continue;
+        if (team && team_to_save(*team)) {
+            write_team_file(*team);
         }
-        if (!host::is_valid_file_stem(field_text(team->file_stem))) {
-            debug_log("cant save team without a valid file name");
-            continue;
-        }
-        write_team_file(*team);
     }
     team_cache_loaded.fill(0);
 }
@@ -350,6 +368,128 @@ void free_spare_team(int which) {
 void copy_team_record(const TeamRecord& source, TeamRecord& destination) {
     if (&source != &destination) {
         std::memcpy(&destination, &source, sizeof(TeamRecord));
+    }
+}
+
+// ---- Saves of several files ------------------------------------------------------------------
+
+namespace {
+
+std::string save_directory_name() {
+    std::string directory = system_directory_name();
+    return directory.empty() ? universe_directory_name() : directory;
+}
+
+std::string commit_record_path(const std::string& directory) {
+    return "teams35\\" + directory + "\\" + SAVE_COMMIT_FILE;
+}
+
+std::string checked_save_record_path() {
+    const std::string directory = save_directory_name();
+    if (!host::is_valid_file_stem(directory)) {
+        debug_log("bad universe directory name for a save");
+        fatal_path(commit_record_path(directory));
+    }
+    // Without the universe's directory (a save of "system.35" alone) the record goes beside it.
+    if (!host::directory_exists("teams35\\" + directory)) {
+        return SAVE_COMMIT_FILE;
+    }
+    return commit_record_path(directory);
+}
+
+} // namespace
+
+UniverseSave::UniverseSave() : commit_(checked_save_record_path()) {}
+
+void UniverseSave::stage_or_die(const std::string& path, const void* data, std::size_t size) {
+    if (!commit_.stage(path, data, size)) fatal_path(path);
+}
+
+void UniverseSave::add_teams() {
+    if (teams_modified == 0 || teams_added_) {
+        return;
+    }
+    teams_added_ = true;
+    show_message("Please Wait", "Saving Teams", "", 0);
+    for (const auto& team : team_cache) {
+        if (!team || !team_to_save(*team)) {
+            continue;
+        }
+        std::string stem(field_text(team->file_stem));
+        bool valid = false;
+        std::string path = team_file_path(stem + ".t35", stem, valid);
+        if (!valid) {
+            fatal_path(path);
+        }
+        stage_or_die(path, team.get(), sizeof(TeamRecord));
+    }
+}
+
+void UniverseSave::add_universe(bool own_directory) {
+    if (current_universe == nullptr) {
+        return;
+    }
+    std::string directory = own_directory ? universe_directory_name() : system_directory_name();
+    std::string path = majors_path("", directory);
+    if (!host::is_valid_file_stem(directory)) {
+        debug_log("bad universe directory name");
+        fatal_path(path);
+    }
+    stage_or_die(path, current_universe, sizeof(UniverseRecord));
+}
+
+void UniverseSave::add_system_record() {
+    if (system_record != nullptr) {
+        stage_or_die(SYSTEM_FILE, system_record, sizeof(SystemRecord));
+    }
+}
+
+void UniverseSave::remove_with_save(std::string_view dos_path) {
+    commit_.remove_with_commit(dos_path);
+}
+
+void UniverseSave::commit_or_die() {
+    if (!commit_.commit()) {
+        fatal_path(commit_.failed_path());
+    }
+    if (teams_added_) {
+        team_cache_loaded.fill(0);
+    }
+}
+
+void recover_unfinished_saves() {
+    bool all_completed = host::complete_commit(SAVE_COMMIT_FILE) != host::CommitRecovery::Failed;
+    if (!all_completed) {
+        debug_log("cant complete the save left in the current directory");
+    }
+    std::vector<std::string> directories;
+    for (const std::string& name : host::list_matching("teams35\\*.*", true)) {
+        if (!host::is_valid_file_stem(name)) {
+            continue;
+        }
+        switch (host::complete_commit(commit_record_path(name))) {
+        case host::CommitRecovery::Nothing:
+            directories.push_back("teams35\\" + name);
+            break;
+        case host::CommitRecovery::RolledForward:
+            debug_log("completed the save left unfinished in teams35\\" + name);
+            directories.push_back("teams35\\" + name);
+            break;
+        case host::CommitRecovery::Failed:
+            debug_log("cant complete the save left in teams35\\" + name);
+            all_completed = false;
+            break;
+        }
+    }
+    // The current directory holds staged files of the records (system.35, game.35): only
+    // when every record is done are they leftovers.
+    if (all_completed) {
+        directories.push_back(".");
+    }
+    for (const std::string& directory : directories) {
+        if (host::remove_commit_leftovers(directory) > 0) {
+            debug_log("removed the files of an unfinished save in " + directory);
+        }
     }
 }
 

@@ -25,6 +25,7 @@
 
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/files_commit.h"
 
 namespace vellamore {
 
@@ -124,6 +125,8 @@ extern SystemRecord* system_record;
 void load_system_record();
 // Writes "system.35" and releases the record; a file that cannot be written is fatal.
 void save_system_record();
+// Releases the record without writing it (after a UniverseSave wrote it).
+void free_system_record();
 
 // ---- Universe ---------------------------------------------------------------------------------
 
@@ -135,6 +138,8 @@ void load_universe();
 void load_universe_from_cd();
 // Writes current_universe to "teams35\<d>\<d>.m35" (d from the system record) and releases it.
 void save_and_close_universe();
+// Releases current_universe without writing it (after a UniverseSave wrote it).
+void close_universe();
 // Writes the record to "teams35\<r>\<r>.m35", r = its own directory name; fatal on failure.
 void save_universe_record(const UniverseRecord& record);
 // Renames "teams35\<directory>\<old stem>.m35" to "teams35\<directory>\<directory>.m35" after a
@@ -172,7 +177,7 @@ TeamRecord* cached_team(int slot);
 // Empties the cache, clears teams_modified and loads every team named in the two leagues'
 // team tables. A team whose file is missing, short or misnamed is logged ("cant load team")
 // and its slot holds a zeroed record that carries its league code (and its file stem when
-// that is a valid name).
+// that is a valid name). A team whose code names no team gets the code of its slot.
 void load_all_teams();
 // When teams_modified is set: "Please Wait" / "Saving Teams", then every cached team is
 // written. A cached record whose file stem cannot be a path is skipped with a debug-log line.
@@ -211,6 +216,47 @@ void save_spare_team(int which);    // current_team into the spare buffer
 void restore_spare_team(int which); // the spare buffer back into current_team
 void free_spare_team(int which);
 void copy_team_record(const TeamRecord& source, TeamRecord& destination);
+
+// ---- Saves of several files ------------------------------------------------------------------
+
+// The record of the universe's all-or-nothing saves: "teams35\<u>\commit.35".
+inline constexpr const char* SAVE_COMMIT_FILE = "commit.35";
+
+// One save of the universe's files that must agree (the take-back's booking, the shut-down,
+// the season's saves), made all or nothing through a commit record in the universe's
+// directory (platform/files_commit.h). Each add_ writes its file under a staged name at once;
+// commit_or_die makes the save. A file that cannot be written, staged or committed is a
+// fatal error naming it: the next start then finds the old files (nothing was committed) or
+// completes the commit.
+class UniverseSave {
+  public:
+    // The record goes into the directory of the universe named by the system record (the
+    // current universe's own name without one), or into the current directory when that
+    // directory does not exist; fatal when the name cannot be a path.
+    UniverseSave();
+    // Every cached team, when teams_modified is set, as save_all_teams writes them.
+    void add_teams();
+    // current_universe to the majors file of the system record's universe directory, or to
+    // its own directory (`own_directory`), as save_universe_record writes it.
+    void add_universe(bool own_directory = false);
+    // "system.35".
+    void add_system_record();
+    // A file removed with the save (a hand-off file that is then booked).
+    void remove_with_save(std::string_view dos_path);
+    void commit_or_die();
+
+  private:
+    void stage_or_die(const std::string& path, const void* data, std::size_t size);
+    host::FileCommit commit_;
+    bool teams_added_ = false;
+};
+
+// Start-up, before "system.35" is read: completes the saves an earlier run made but did not
+// finish (a commit record in the current directory or a universe directory), then removes the
+// staged files of saves that were never made and the leftovers of atomic rewrites from those
+// directories and the current directory. A record that cannot be completed is logged and its
+// files are left alone.
+void recover_unfinished_saves();
 
 // ---- Team files -------------------------------------------------------------------------------
 

@@ -23,6 +23,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct FileStepPlan {
+    std::uint64_t taken = 0;
+    std::uint64_t fail_at = 0; // 0: nothing fails
+    bool disk_full = false;
+    FileStepObserver observer = nullptr;
+};
+FileStepPlan step_plan;
+
+// Counts one step that changes the disk; false (errno set) when the plan makes it fail.
+bool take_step(FileStep kind) {
+    ++step_plan.taken;
+    if (step_plan.observer != nullptr) {
+        step_plan.observer(step_plan.taken, kind);
+    }
+    if (step_plan.fail_at == 0 || step_plan.taken < step_plan.fail_at) {
+        return true;
+    }
+    if (step_plan.disk_full) {
+        if (kind == FileStep::Write || kind == FileStep::Sync) {
+            errno = ENOSPC;
+            return false;
+        }
+        return true;
+    }
+    if (step_plan.taken == step_plan.fail_at) {
+        errno = EIO;
+        return false;
+    }
+    return true;
+}
+
+bool writing_mode(const char* mode) {
+    return std::strpbrk(mode, "wa+") != nullptr;
+}
+
 char fold_case(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -174,7 +209,7 @@ void split_host_path(const std::string& path, std::string& directory, std::strin
 }
 
 bool write_and_close(std::FILE* file, const void* data, std::size_t size) {
-    bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
+    bool written = take_step(FileStep::Write) && (size == 0 || std::fwrite(data, 1, size, file) == size);
     bool flushed = std::fflush(file) == 0;
     bool closed = std::fclose(file) == 0;
     return written && flushed && closed;
@@ -185,6 +220,9 @@ bool write_and_close(std::FILE* file, const void* data, std::size_t size) {
 int create_temporary(const std::string& directory, const std::string& name,
                      std::string& temporary) {
     static std::atomic<unsigned> counter{0};
+    if (!take_step(FileStep::Create)) {
+        return -1;
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = (directory == "/" ? std::string("/") : directory + "/") + "." + name + "." +
                     std::to_string(static_cast<long>(getpid())) + "." + std::to_string(counter++) +
@@ -197,13 +235,31 @@ int create_temporary(const std::string& directory, const std::string& name,
     return -1;
 }
 
-// Makes a finished rename durable; a failure here leaves the file written, so it is ignored.
-void sync_directory(const std::string& directory) {
+// Makes a finished rename durable.
+bool sync_host_directory(const std::string& directory) {
     int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0) {
+        return false;
     }
+    bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// The old file's permissions onto a new file that replaces it.
+void keep_permissions(int fd, const std::string& target) {
+    struct stat old_file;
+    if (::stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
+        ::fchmod(fd, old_file.st_mode & 07777);
+    }
+}
+
+// Writes, flushes, syncs and closes an open file; false when any of it failed.
+bool write_sync_close(std::FILE* file, const void* data, std::size_t size) {
+    bool written = take_step(FileStep::Write) && (size == 0 || std::fwrite(data, 1, size, file) == size);
+    written = std::fflush(file) == 0 && written;
+    written = written && take_step(FileStep::Sync) && ::fsync(::fileno(file)) == 0;
+    return std::fclose(file) == 0 && written;
 }
 
 bool seek_to(std::FILE* file, std::uint64_t offset) {
@@ -214,6 +270,25 @@ bool seek_to(std::FILE* file, std::uint64_t offset) {
 }
 
 } // namespace
+
+void fail_file_step(std::uint64_t n, bool disk_full) {
+    step_plan.taken = 0;
+    step_plan.fail_at = n;
+    step_plan.disk_full = disk_full;
+}
+
+void observe_file_steps(FileStepObserver observer) {
+    step_plan.taken = 0;
+    step_plan.observer = observer;
+}
+
+void clear_file_step_plan() {
+    step_plan = FileStepPlan{};
+}
+
+std::uint64_t file_steps_taken() {
+    return step_plan.taken;
+}
 
 std::string host_path(std::string_view dos_path) {
     return resolve_case(to_host_separators(dos_path));
@@ -270,29 +345,54 @@ bool write_file_atomic(std::string_view dos_path, const void* data, std::size_t 
     if (fd < 0) {
         return false;
     }
-    struct stat old_file;
-    if (::stat(target.c_str(), &old_file) == 0 && S_ISREG(old_file.st_mode)) {
-        ::fchmod(fd, old_file.st_mode & 07777); // keep the file's permissions across the rewrite
-    }
+    keep_permissions(fd, target);
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
         ::close(fd);
         ::unlink(temporary.c_str());
         return false;
     }
-    bool written = size == 0 || std::fwrite(data, 1, size, file) == size;
-    written = std::fflush(file) == 0 && written;
-    written = ::fsync(::fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    bool written = write_sync_close(file, data, size);
+    if (!written || !take_step(FileStep::Rename) ||
+        std::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }
-    sync_directory(directory);
+    sync_host_directory(directory); // the file is written either way: a failure here is ignored
     return true;
 }
 
+bool write_file_synced(std::string_view dos_path, const void* data, std::size_t size) {
+    std::string path = host_path(dos_path);
+    if (!take_step(FileStep::Create)) {
+        return false;
+    }
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        ::close(fd);
+        return false;
+    }
+    return write_sync_close(file, data, size);
+}
+
+bool replace_file(std::string_view from_dos_path, std::string_view to_dos_path) {
+    std::string from = host_path(from_dos_path);
+    std::string to = host_path(to_dos_path);
+    return take_step(FileStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool sync_directory(std::string_view dos_path) {
+    return sync_host_directory(host_path(dos_path));
+}
+
 bool append_file(std::string_view dos_path, const void* data, std::size_t size) {
+    if (!take_step(FileStep::Create)) {
+        return false;
+    }
     std::FILE* file = std::fopen(host_path(dos_path).c_str(), "ab");
     if (file == nullptr) {
         return false;
@@ -301,7 +401,7 @@ bool append_file(std::string_view dos_path, const void* data, std::size_t size) 
 }
 
 bool remove_file(std::string_view dos_path) {
-    return ::unlink(host_path(dos_path).c_str()) == 0;
+    return take_step(FileStep::Remove) && ::unlink(host_path(dos_path).c_str()) == 0;
 }
 
 bool rename_file(std::string_view from_dos_path, std::string_view to_dos_path) {
@@ -311,15 +411,15 @@ bool rename_file(std::string_view from_dos_path, std::string_view to_dos_path) {
     if (fs::exists(fs::symlink_status(to, ec)) && !fs::equivalent(from, to, ec)) {
         return false;
     }
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    return take_step(FileStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool make_directory(std::string_view dos_path) {
-    return ::mkdir(host_path(dos_path).c_str(), 0777) == 0;
+    return take_step(FileStep::Create) && ::mkdir(host_path(dos_path).c_str(), 0777) == 0;
 }
 
 bool remove_directory(std::string_view dos_path) {
-    return ::rmdir(host_path(dos_path).c_str()) == 0;
+    return take_step(FileStep::Remove) && ::rmdir(host_path(dos_path).c_str()) == 0;
 }
 
 std::vector<std::string> list_matching(std::string_view dos_pattern, bool directories) {
@@ -399,7 +499,7 @@ bool is_safe_path_component(std::string_view name) {
 }
 
 File::File(std::string_view dos_path, const char* mode) {
-    if (mode != nullptr) {
+    if (mode != nullptr && (!writing_mode(mode) || take_step(FileStep::Create))) {
         handle_ = std::fopen(host_path(dos_path).c_str(), mode);
     }
 }
@@ -437,11 +537,19 @@ bool File::write_all(const void* data, std::size_t size) {
     if (handle_ == nullptr) {
         return false;
     }
-    return size == 0 || std::fwrite(data, 1, size, handle_) == size;
+    return take_step(FileStep::Write) && (size == 0 || std::fwrite(data, 1, size, handle_) == size);
 }
 
 bool File::seek(std::uint64_t offset) {
     return handle_ != nullptr && seek_to(handle_, offset);
+}
+
+bool File::sync() {
+    if (handle_ == nullptr) {
+        return false;
+    }
+    bool flushed = std::fflush(handle_) == 0;
+    return take_step(FileStep::Sync) && ::fsync(::fileno(handle_)) == 0 && flushed;
 }
 
 bool File::close() {

@@ -40,6 +40,16 @@ bool read_exact_at(std::string_view dos_path, std::uint64_t offset, void* buffer
 // beside the target; it keeps the old file's permissions.
 bool write_file_atomic(std::string_view dos_path, const void* data, std::size_t size);
 
+// Writes the whole file in place (created or cut to nothing first), flushed and synced to the
+// disk before it is closed. Not atomic: for files under names no reader takes for the real
+// thing, such as the staged files of a commit (platform/files_commit.h).
+bool write_file_synced(std::string_view dos_path, const void* data, std::size_t size);
+// Renames a file over another one, which it replaces in one step (a reader sees the old or
+// the new file, never neither).
+bool replace_file(std::string_view from_dos_path, std::string_view to_dos_path);
+// Makes the entries of a directory (files made, renamed or removed in it) durable.
+bool sync_directory(std::string_view dos_path);
+
 // Appends bytes to a file, creating it when missing. False when any byte was not written.
 bool append_file(std::string_view dos_path, const void* data, std::size_t size);
 
@@ -72,6 +82,23 @@ bool is_valid_file_stem(std::string_view name);
 // so it can only name an entry of the directory it is joined to.
 bool is_safe_path_component(std::string_view name);
 
+// ---- Write failures, for tests ------------------------------------------------------------------
+// Every step this layer takes to change the disk counts, numbered from 1 after the plan is set:
+// creating a file or directory, writing bytes, syncing them, renaming and removing. A plan
+// makes its n-th step fail as the host would (EIO), or, for a full disk, every write and sync
+// from the n-th step on (ENOSPC). A test walks n over every step of a save; an observer sees
+// each step before it is taken (a kill test ends the process there). Nothing is planned in
+// the program: every step then goes ahead.
+enum class FileStep : std::uint8_t { Create, Write, Sync, Rename, Remove };
+using FileStepObserver = void (*)(std::uint64_t step, FileStep kind);
+
+void fail_file_step(std::uint64_t n, bool disk_full = false);
+void observe_file_steps(FileStepObserver observer);
+// Drops the plan and the observer and counts from 0 again.
+void clear_file_step_plan();
+// The steps counted since the plan was last set or cleared.
+std::uint64_t file_steps_taken();
+
 // An open file that closes itself. Opened through the DOS path mapping.
 class File {
   public:
@@ -90,6 +117,8 @@ class File {
     bool read_exact(void* buffer, std::size_t size);
     bool write_all(const void* data, std::size_t size);
     bool seek(std::uint64_t offset);
+    // Flushes what was written and syncs it to the disk; false when either failed.
+    bool sync();
     // Closes the file; false when the close (the final flush) failed.
     bool close();
 

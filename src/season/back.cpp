@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backgame.h"
 #include "engine/hhstats.h"
 #include "engine/initgame.h"
+#include "engine/invariants.h"
 #include "engine/pitching.h"
 #include "engine/watchhook.h"
 #include "generic/random.h"
@@ -402,10 +404,11 @@ namespace {
 
 constexpr const char* PLAY_PROGRAM_COPY = "game.0";
 
-// The entry of the current day that a returned league game belongs to: an unplayed entry with
-// the same visiting and home team, the one marked user-managed first. -1 when there is none.
+// The entry a returned league game belongs to: an unplayed entry of the game's own day with
+// the same visiting and home team, the one marked user-managed first. -1 when there is none
+// (a game kept from an earlier day is never booked into a later meeting of its teams).
 int returned_game_entry(const LeagueRecord& league, const GameRecord& game) {
-    const std::uint16_t day = universe().current_day;
+    const std::uint16_t day = game.day;
     int found = -1;
     for (int i = first_entry_of_day(league, day); in_schedule(i) && league.schedule[i].day == day;
          ++i) {
@@ -422,9 +425,9 @@ void mark_taken_back(ScheduleEntry& entry) {
         static_cast<std::uint8_t>((entry.flags | SCHEDULE_PLAYED) & ~SCHEDULE_USER_MANAGED);
 }
 
-// Both leagues' All-Star entries of the current day get the result. false when neither has one.
+// Both leagues' All-Star entries of the game's day get the result. false when neither has one.
 bool book_all_star_game() {
-    const std::uint16_t day = universe().current_day;
+    const std::uint16_t day = game_record->day;
     const ScheduleEntry* booked = nullptr;
     for (LeagueRecord& league : universe().leagues) {
         for (int i = first_entry_of_day(league, day);
@@ -489,18 +492,25 @@ void book_league_game(LeagueRecord& league, int index) {
     tell_game_booked(entry);
 }
 
-// Everything booked reaches the disk before the hand-off file goes.
-void write_booked_season() {
+// Everything booked reaches the disk in one save with the removal of the hand-off file (and,
+// for a league game, the play program's saved copy): the game is booked once or not at all.
+void write_booked_season(bool league_game) {
     teams_modified = 1;
-    save_all_teams();
-    save_universe_record(universe());
+    UniverseSave save;
+    save.add_teams();
+    save.add_universe(true);
+    save.remove_with_save(HANDED_GAME_FILE);
+    const auto directory = team_directory();
+    if (league_game && directory) save.remove_with_save(*directory + PLAY_PROGRAM_COPY);
+    save.commit_or_die();
 }
 
-void remove_play_program_copy() {
-    const auto directory = team_directory();
-    if (!directory) return;
-    const std::string path = *directory + PLAY_PROGRAM_COPY;
-    if (host::file_exists(path)) host::remove_file(path);
+// Why the last "game.35" was kept, for the start-up's message.
+std::string kept_game_reason;
+
+void keep_returned_game(const std::string& logged, const std::string& reason) {
+    debug_log(logged);
+    kept_game_reason = reason;
 }
 
 bool league_team_cached(std::uint8_t code) {
@@ -511,12 +521,13 @@ bool league_team_cached(std::uint8_t code) {
 bool read_returned_game() {
     const auto size = host::file_size(HANDED_GAME_FILE);
     if (!size || *size != GAME_RECORD_SIZE) {
-        debug_log("game.35 is not a whole game record, not taken back");
+        keep_returned_game("game.35 is not a whole game record, not taken back",
+                           "IT IS NOT A WHOLE GAME RECORD.");
         return false;
     }
     allocate_game_record();
     if (!host::read_exact(HANDED_GAME_FILE, game_record, GAME_RECORD_SIZE)) {
-        debug_log("game.35 cannot be read, not taken back");
+        keep_returned_game("game.35 cannot be read, not taken back", "IT CANNOT BE READ.");
         return false;
     }
     return true;
@@ -524,6 +535,21 @@ bool read_returned_game() {
 
 // Which returned game books what: the outcome of the checks.
 enum class TakeBack { Refuse, Drop, AllStar, League };
+
+// A finished league game's counters must balance before any of them is booked into the
+// statistics (its decisions are settled by the booking itself).
+bool counters_balance(const GameRecord& game) {
+    InvariantOptions options;
+    options.decisions_settled = false;
+    const std::vector<std::string> faults = check_game_invariants(game, options);
+    if (faults.empty()) return true;
+    keep_returned_game("game.35 not taken back: " + faults.front() +
+                           (faults.size() > 1 ? " (and " + std::to_string(faults.size() - 1) +
+                                                    " more)"
+                                              : ""),
+                       "ITS COUNTERS DO NOT BALANCE.");
+    return false;
+}
 
 TakeBack classify_returned_game(const GameRecord& game) {
     if (game.game_over != 1 || game.kind == GAME_KIND_EXHIBITION ||
@@ -533,58 +559,65 @@ TakeBack classify_returned_game(const GameRecord& game) {
     }
     std::string fault;
     if (validate_game_record(game, &fault) != 1) {
-        debug_log("game.35 not taken back: " + fault);
+        keep_returned_game("game.35 not taken back: " + fault, "IT IS NOT A SOUND GAME RECORD.");
         return TakeBack::Refuse;
     }
+    // An All-Star game books its line score only; a league game books every counter.
     if (game.kind == GAME_KIND_ALL_STAR) return TakeBack::AllStar;
+    if (!counters_balance(game)) return TakeBack::Refuse;
     if (!league_team_cached(game.home_code) || !league_team_cached(game.visiting_code) ||
         game.home_code == game.visiting_code) {
-        debug_log("game.35 not taken back: its teams are not in the universe");
+        keep_returned_game("game.35 not taken back: its teams are not in the universe",
+                           "ITS TEAMS ARE NOT IN THE UNIVERSE.");
         return TakeBack::Refuse;
     }
     return TakeBack::League;
 }
 
-} // namespace
-
-void finish_returned_game() {
-    if (current_universe == nullptr || !host::file_exists(HANDED_GAME_FILE)) return;
-    if (!head_to_head_loaded()) open_head_to_head_file();
-    if (!read_returned_game()) {
-        free_game_record();
-        return;
-    }
-
-    bool remove = true;
+ReturnedGame take_back_read_game() {
     switch (classify_returned_game(*game_record)) {
     case TakeBack::Refuse:
-        remove = false;
-        break;
+        return ReturnedGame::Kept;
     case TakeBack::Drop:
-        break;
+        host::remove_file(HANDED_GAME_FILE);
+        return ReturnedGame::Dropped;
     case TakeBack::AllStar:
-        if (!book_all_star_game()) debug_log("game.35 All-Star game has no entry today, dropped");
-        write_booked_season();
-        break;
-    case TakeBack::League: {
-        LeagueRecord& league = universe().leagues[game_record->schedule_league == 0 ? 0 : 1];
-        const int index = returned_game_entry(league, *game_record);
-        if (index < 0) {
-            debug_log("game.35 not taken back: no unplayed game of its teams today");
-            remove = false;
-            break;
-        }
-        book_league_game(league, index);
-        write_booked_season();
-        remove_play_program_copy();
-        home_team = nullptr;
-        visiting_team = nullptr;
-        game_team_copied = {0, 0};
+        if (!book_all_star_game()) debug_log("game.35 All-Star game has no entry on its day, dropped");
+        write_booked_season(false);
+        return ReturnedGame::Booked;
+    case TakeBack::League:
         break;
     }
+    LeagueRecord& league = universe().leagues[game_record->schedule_league == 0 ? 0 : 1];
+    const int index = returned_game_entry(league, *game_record);
+    if (index < 0) {
+        keep_returned_game("game.35 not taken back: no unplayed game of its teams on day " +
+                               std::to_string(game_record->day),
+                           "NO GAME OF ITS TEAMS ON ITS DAY.");
+        return ReturnedGame::Kept;
     }
-    if (remove) host::remove_file(HANDED_GAME_FILE);
+    book_league_game(league, index);
+    write_booked_season(true);
+    home_team = nullptr;
+    visiting_team = nullptr;
+    game_team_copied = {0, 0};
+    return ReturnedGame::Booked;
+}
+
+} // namespace
+
+ReturnedGame finish_returned_game() {
+    kept_game_reason.clear();
+    if (current_universe == nullptr || !host::file_exists(HANDED_GAME_FILE))
+        return ReturnedGame::None;
+    if (!head_to_head_loaded()) open_head_to_head_file();
+    const ReturnedGame outcome = read_returned_game() ? take_back_read_game() : ReturnedGame::Kept;
     free_game_record();
+    return outcome;
+}
+
+const std::string& kept_returned_game_reason() {
+    return kept_game_reason;
 }
 
 } // namespace vellamore

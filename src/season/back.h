@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/universe.h"
 
@@ -80,18 +81,26 @@ int day_games_played();
 // Whether the entry is the All-Star game.
 bool is_all_star_entry(const ScheduleEntry& entry);
 
+// What the take-back did with "game.35".
+enum class ReturnedGame { None, Booked, Dropped, Kept };
+
 // Start-up: takes back a game the play program left in "game.35". The head-to-head file is
 // opened first (its absence ends the program before anything is booked). A finished league
-// game is booked only when "game.35" is a whole, sound game record whose two teams are in the
-// team cache and which matches an unplayed entry of the current day with the same visiting
-// and home team (the one marked user-managed first): result, attendance, injuries and rest,
-// pitchers of record, standings, statistics, series, the general manager's counters and the
-// notable-game archive, exactly as the day loop books a game; then every team and the majors
-// file are written before "game.35" (and the play program's saved copy "game.0") is removed.
-// A finished All-Star game marks the All-Star entries of the current day played with its
-// result. An unfinished game or an exhibition game is removed without booking. A file that is
-// short or unsound, or a league game without its entry, books nothing and stays; each refusal
-// writes a debug-log line.
-void finish_returned_game();
+// game is booked only when "game.35" is a whole, sound game record whose counters balance
+// (the game's invariants), whose two teams are in the team cache and which matches an
+// unplayed entry of the game's own day with the same visiting and home team (the one marked
+// user-managed first): result, attendance, injuries and rest, pitchers of record, standings,
+// statistics, series, the general manager's counters and the notable-game archive, exactly
+// as the day loop books a game. Every team and the majors file are then saved together with
+// the removal of "game.35" and of the play program's saved copy "game.0", all or nothing
+// (UniverseSave): a failure leaves the game unbooked on disk with "game.35" in place, or
+// booked with it gone, never booked twice. A finished All-Star game marks the All-Star
+// entries of its day played with its result, saved the same way. An unfinished game or an
+// exhibition game is removed without booking (Dropped). A file that is short or unsound, or a
+// league game without its entry, books nothing and stays (Kept): each refusal writes a
+// debug-log line, and kept_returned_game_reason() says why for the start-up's message.
+ReturnedGame finish_returned_game();
+// Why the last finish_returned_game kept "game.35" (a line for a message box), else empty.
+const std::string& kept_returned_game_reason();
 
 } // namespace vellamore

@@ -92,6 +92,11 @@ void connect_season_screens() {
     season_ui.set_busy_cursor = busy_cursor;
 }
 
+// A played game that cannot be booked stays in "game.35"; the user hears of it once, here.
+void tell_kept_game() {
+    show_message("GAME.35 WAS NOT BOOKED:", kept_returned_game_reason().c_str(), "IT IS KEPT.", 1);
+}
+
 bool gm_mode_on() {
     return current_universe != nullptr && current_universe->gm_mode == 1;
 }
@@ -215,6 +220,8 @@ void start_up(int argc, char** argv) {
     current_team = current_team_buffer.get();
     current_team_loaded = 0;
 
+    // A save an earlier run left half made is completed or undone before anything is read.
+    recover_unfinished_saves();
     load_system_record();
     system_startup();
     clear_font_tables();
@@ -231,7 +238,7 @@ void start_up(int argc, char** argv) {
     // The head-to-head file is opened before the take-back, whose booking of a returned game
     // may read it: a missing file ends the program before anything is booked.
     open_head_to_head_file();
-    finish_returned_game();
+    if (finish_returned_game() == ReturnedGame::Kept) tell_kept_game();
     platform_hooks.describe_missing_file = nullptr;
 }
 
@@ -260,15 +267,20 @@ int main_menu_loop() {
         code = dispatch_menu_code(code);
     }
     set_cursor_image(CURSOR_BUSY, 1);
-    const std::uint8_t state = system_record->run_state;
-    if (state == RUN_STATE_EXIT || state == RUN_STATE_PLAY_GAME || state == RUN_STATE_DRAFT)
-        save_all_teams();
-    return state;
+    return system_record->run_state;
 }
 
 int shut_down() {
     close_head_to_head_file();
-    // Back into its cache slot only: the team files were written at the end of the loop.
+    // The teams, the majors file and "system.35" go in one save, all or nothing: the next
+    // start finds either the old three or the new three. The teams are staged first, as the
+    // menu loop left them, and only when the run ends for the play program, the draft or the
+    // system and they changed.
+    UniverseSave save;
+    const std::uint8_t state = system_record->run_state;
+    if (state == RUN_STATE_EXIT || state == RUN_STATE_PLAY_GAME || state == RUN_STATE_DRAFT)
+        save.add_teams();
+    // Back into its cache slot only: the teams are staged already.
     if (current_team_loaded == 1 && current_team != nullptr) store_team(*current_team);
     free_all_teams();
     system_record->intro_shown = 1;
@@ -278,12 +290,14 @@ int shut_down() {
     current_team = nullptr;
     current_team_loaded = 0;
     current_team_buffer.reset();
-    save_and_close_universe();
-    const std::uint8_t state = system_record->run_state;
+    save.add_universe();
+    save.add_system_record();
+    save.commit_or_die();
+    close_universe();
     // A game handed to the play program leaves its picture on the screen.
     if (state != RUN_STATE_PLAY_GAME) fade_out(0);
     release_display();
-    save_system_record();
+    free_system_record();
     system_shutdown();
     return state;
 }

@@ -53,7 +53,9 @@ void register_program_screens();
 // Start-up in its order, up to the main-menu loop: the command line, the generator, the user's
 // team buffer, "system.35", the platform, fonts and sprites, the palette and the cursor, the
 // universe, the video mode, the team cache, the human-managed teams in the general-manager
-// mode, the head-to-head file and the take-back of a game the play program finished.
+// mode, the head-to-head file and the take-back of a game the play program finished (a game
+// it cannot book is kept, and a message box says why). Before all of it a save an earlier
+// run left half made is completed or undone.
 void start_up(int argc, char** argv);
 
 // The next menu code after one pass of the main-menu loop with `code`: the handler of its
@@ -63,15 +65,15 @@ void start_up(int argc, char** argv);
 int dispatch_menu_code(int code);
 
 // Plays the introduction once per installation, then shows the title screen and dispatches
-// menu codes for as long as the run state is RUN_STATE_MENU; afterwards the changed teams are
-// written when the program ends for the play program, the draft or the system. Returns the
-// run state.
+// menu codes for as long as the run state is RUN_STATE_MENU. Returns the run state.
 int main_menu_loop();
 
-// Shut-down in its order: the head-to-head file closed, the user's team back into the cache,
-// the cache released, the introduction marked as seen, music, fonts and sprites released, the
-// universe written, the fade-out (not when a game waits for the play program), the display
-// released, "system.35" written, the platform shut down. Returns the run state.
+// Shut-down in its order: the head-to-head file closed, the changed teams staged when the
+// program ends for the play program, the draft or the system, the user's team back into the
+// cache, the cache released, the introduction marked as seen, music, fonts and sprites
+// released, the universe and "system.35" staged and the three saved together (all or nothing),
+// the fade-out (not when a game waits for the play program), the display released, the
+// platform shut down. Returns the run state.
 int shut_down();
 
 } // namespace vellamore

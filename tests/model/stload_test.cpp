@@ -191,6 +191,40 @@ TEST_F(StloadTest, SaveAllTeamsWithoutChangesWritesNothing) {
     EXPECT_EQ(team_cache_loaded[1], 1);
 }
 
+// One save of the teams, the universe and "system.35" writes all three and leaves nothing of
+// itself behind; without the universe's directory "system.35" is still saved.
+TEST_F(StloadTest, ASaveOfTeamsUniverseAndSystemWritesEachAndLeavesNoRecord) {
+    write_universe(3);
+    load_everything();
+    team_cache[1]->home_wins = 66;
+    current_universe->play_until_day = 123;
+    system_record->music_on = 0;
+    teams_modified = 1;
+    {
+        UniverseSave save;
+        save.add_teams();
+        save.add_universe();
+        save.add_system_record();
+        save.commit_or_die();
+    }
+    EXPECT_EQ(reinterpret_cast<const TeamRecord*>(read_bytes(team_path("team1")).data())->home_wins, 66);
+    const std::string majors = read_bytes(root_ / "teams35" / "alpha" / "alpha.m35");
+    ASSERT_EQ(majors.size(), sizeof(UniverseRecord));
+    EXPECT_EQ(reinterpret_cast<const UniverseRecord*>(majors.data())->play_until_day, 123);
+    EXPECT_EQ(static_cast<std::uint8_t>(read_bytes(root_ / "system.35")[20]), 0);
+    EXPECT_FALSE(fs::exists(root_ / "teams35" / "alpha" / SAVE_COMMIT_FILE));
+
+    fs::remove_all(root_ / "teams35" / "alpha");
+    system_record->music_on = 1;
+    {
+        UniverseSave save;
+        save.add_system_record();
+        save.commit_or_die();
+    }
+    EXPECT_EQ(static_cast<std::uint8_t>(read_bytes(root_ / "system.35")[20]), 1);
+    EXPECT_FALSE(fs::exists(root_ / SAVE_COMMIT_FILE));
+}
+
 TEST_F(StloadTest, MissingShortOrMisnamedTeamFileGivesZeroedTeamWithItsCode) {
     write_universe(28);
     // team3 missing, team16 (second league, index 2) one byte short, and a stem that would
@@ -232,7 +266,7 @@ TEST_F(StloadTest, MissingShortOrMisnamedTeamFileGivesZeroedTeamWithItsCode) {
     EXPECT_EQ(std::memcmp(read_bytes(root_ / "teams35" / "evil.t35").data(), teams_[0].get(), sizeof(TeamRecord)), 0);
 }
 
-TEST_F(StloadTest, BadSlotsAndCodeOfALoadedTeamBecomeNone) {
+TEST_F(StloadTest, BadSlotsOfALoadedTeamBecomeNoneAndABadCodeTheSlotsCode) {
     write_universe(2);
     TeamRecord& team = *teams_[1];
     team.team_code = 0x1e; // index 30: no such team
@@ -246,7 +280,7 @@ TEST_F(StloadTest, BadSlotsAndCodeOfALoadedTeamBecomeNone) {
 
     load_everything();
     const TeamRecord& loaded = *team_cache[1];
-    EXPECT_EQ(loaded.team_code, 255);
+    EXPECT_EQ(loaded.team_code, make_team_code(0, 1)) << "the code of the slot it was loaded into";
     EXPECT_EQ(loaded.rotation[2], 255);
     EXPECT_EQ(loaded.reserve_list[14], 255);
     EXPECT_EQ(loaded.batting_orders[1][0][8], 255);
@@ -255,6 +289,25 @@ TEST_F(StloadTest, BadSlotsAndCodeOfALoadedTeamBecomeNone) {
     EXPECT_EQ(loaded.closer, 39);
     EXPECT_NE(debug_text().find("team1"), std::string::npos);
     EXPECT_EQ(std::memcmp(team_cache[0].get(), teams_[0].get(), sizeof(TeamRecord)), 0);
+}
+
+// A team whose file held a code of no team is edited as the user's team: the edit goes into
+// its cache slot and the next save writes it, instead of the stale cached record.
+TEST_F(StloadTest, TeamWithABadCodeKeepsAnEditThroughStoreTeamAndTheNextSave) {
+    write_universe(2);
+    teams_[1]->team_code = 30;
+    write_bytes(team_path("team1"), teams_[1].get(), sizeof(TeamRecord));
+    load_everything();
+
+    TeamRecord edited = *team_cache[1];
+    edited.home_wins = 91;
+    store_team(edited);
+    EXPECT_EQ(team_cache[1]->home_wins, 91);
+    teams_modified = 1;
+    save_all_teams();
+    auto on_disk = read_bytes(team_path("team1"));
+    ASSERT_EQ(on_disk.size(), sizeof(TeamRecord));
+    EXPECT_EQ(reinterpret_cast<const TeamRecord*>(on_disk.data())->home_wins, 91);
 }
 
 TEST_F(StloadTest, StoreTeamWithoutLeagueWritesItsFileAndLeavesTheCache) {

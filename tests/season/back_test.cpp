@@ -29,6 +29,7 @@
 #include "season/schedule.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
+#include "../save_walk.h"
 #include "../test_files.h"
 
 namespace vellamore {
@@ -457,6 +458,69 @@ TEST_F(DayLoopOnKit, UserManagedGameIsHandedOffPlayedAndTakenBack) {
     EXPECT_EQ(booked_games.size(), 3u);
 }
 
+// The files the take-back's save writes or removes.
+bool take_back_file(const std::string& relative) {
+    const fs::path path(relative);
+    const std::string extension = path.extension().string();
+    return relative == "game.35" || relative == "system.35" || extension == ".t35" ||
+           extension == ".m35" || path.filename() == "game.0";
+}
+
+// The take-back's save fails at each of its steps in turn, as one failed step or as a disk
+// that is full from there on. The program then ends with "SYSTEM ERROR" naming a file, or
+// goes on when nothing it needed failed; every file is its old or its new self; and after the
+// next start's recovery the files are all as before the take-back ("game.35" in place, which
+// the next start books as the whole run did) or all as after a whole one ("game.35" gone).
+TEST_F(DayLoopOnKit, TakeBackSavesAllOrNothingWhateverStepFails) {
+    using namespace vellamore::testing;
+    schedule_day(SCHEDULE_USER_MANAGED);
+    hand_off_middle_game(true);
+    std::ofstream(universe_dir() / "game.0") << "the play program's copy";
+    teams_modified = 1;
+    save_all_teams();
+    save_universe_record(*current_universe);
+    const WalkTree tree(work());
+    const fs::path& root = tree.root();
+    const FileSnapshot before = snapshot_files(root, take_back_file);
+    const fs::path err = root / "err.txt";
+
+    const ChildSave whole = run_save_in_child([] { finish_returned_game(); }, StepFault::None, 0, err);
+    ASSERT_TRUE(whole.exited && whole.exit_code == 0) << whole.err;
+    const FileSnapshot after = snapshot_files(root, take_back_file);
+    ASSERT_EQ(after.count("game.35"), 0u);
+    ASSERT_EQ(after.count("teams35/" + std::string(KIT_UNIVERSE_DIRECTORY) + "/game.0"), 0u);
+    ASSERT_NE(after, before);
+    ASSERT_GT(whole.steps, 10u);
+
+    // A full disk fails every write and sync from its step on. The steps of a staged file come
+    // in fours (create, write, sync, rename): starting at every third step meets each kind.
+    for (StepFault fault : {StepFault::Fail, StepFault::DiskFull}) {
+        const std::uint64_t stride = fault == StepFault::Fail ? 1 : 3;
+        for (std::uint64_t n = 1; n <= whole.steps; n += stride) {
+            SCOPED_TRACE((fault == StepFault::Fail ? "step " : "disk full from step ") +
+                         std::to_string(n));
+            restore_files(root, before, take_back_file);
+            const ChildSave run = run_save_in_child([] { finish_returned_game(); }, fault, n, err);
+            const FileSnapshot now = snapshot_files(root, take_back_file);
+            EXPECT_EQ(file_neither_old_nor_new(now, before, after), "");
+            if (run.exit_code != 0) {
+                EXPECT_EQ(run.exit_code, 8);
+                EXPECT_NE(run.err.find("SYSTEM ERROR"), std::string::npos) << run.err;
+            }
+            recover_unfinished_saves();
+            const FileSnapshot recovered = snapshot_files(root, take_back_file);
+            EXPECT_TRUE(recovered == before || recovered == after)
+                << file_neither_old_nor_new(recovered, before, before);
+            if (run.exit_code == 0) EXPECT_TRUE(recovered == after);
+            // Nothing booked: the next start books the game once, as the whole run did.
+            if (recovered == before && n % 16 == 1) {
+                run_save_in_child([] { finish_returned_game(); }, StepFault::None, 0, err);
+                EXPECT_TRUE(snapshot_files(root, take_back_file) == after);
+            }
+        }
+    }
+}
+
 TEST_F(DayLoopOnKit, WithoutTheFlagAUserManagedGameStopsTheLoopUnplayed) {
     schedule_day(SCHEDULE_USER_MANAGED);
     EXPECT_EQ(play_season_days(), HEADLESS_STOP);
@@ -499,9 +563,21 @@ TEST_F(DayLoopOnKit, RefusedGameFilesAreKeptWithALogLine) {
              write_record(file, *game);
          },
          "teams are not in the universe"},
-        {"no game of its teams today",
-         [](const fs::path&) { current_universe->current_day = DAY + 1; },
-         "no unplayed game of its teams today"},
+        {"counters that do not balance",
+         [](const fs::path& file) {
+             auto game = read_record<GameRecord>(file);
+             game->hits[0] = 250;
+             write_record(file, *game);
+         },
+         "not taken back: "},
+        // Kept from day 10 while the universe went on to day 11, where the teams meet again.
+        {"a game of an earlier day",
+         [](const fs::path&) {
+             first().schedule[index_of(first(), DAY, 3, 2)].flags = SCHEDULE_PLAYED;
+             ASSERT_TRUE(insert_game(first(), game_on(DAY + 1, 3, 2, SCHEDULE_USER_MANAGED)));
+             current_universe->current_day = DAY + 1;
+         },
+         "no unplayed game of its teams on day 10"},
     };
     schedule_day(SCHEDULE_USER_MANAGED);
     for (const Case& c : cases) {
@@ -513,12 +589,18 @@ TEST_F(DayLoopOnKit, RefusedGameFilesAreKeptWithALogLine) {
         const std::string bytes = read_file(game_file());
         const int games_before = wins_and_losses(team(2));
 
-        finish_returned_game();
-        EXPECT_EQ(read_file(game_file()), bytes);
-        EXPECT_FALSE(entry(3, 2).flags & SCHEDULE_PLAYED);
+        EXPECT_EQ(finish_returned_game(), ReturnedGame::Kept);
+        EXPECT_FALSE(kept_returned_game_reason().empty());
+        EXPECT_TRUE(read_file(game_file()) == bytes);
+        // The game of the teams on the current day is still to be played.
+        const ScheduleEntry& today =
+            first().schedule[index_of(first(), current_universe->current_day, 3, 2)];
+        EXPECT_FALSE(today.flags & SCHEDULE_PLAYED);
+        EXPECT_EQ(today.runs[0] + today.runs[1], 0);
         EXPECT_EQ(wins_and_losses(team(2)), games_before);
         EXPECT_NE(debug_text().find(c.logged), std::string::npos) << debug_text();
         fs::remove(game_file());
+        entry(3, 2).flags = SCHEDULE_USER_MANAGED;
     }
 }
 
@@ -548,6 +630,7 @@ TEST_F(DayLoopOnKit, AllStarDayStopsTheLoopUntilTheGameComesBack) {
     auto game = std::make_unique<GameRecord>();
     game->game_over = 1;
     game->kind = GAME_KIND_ALL_STAR;
+    game->day = DAY;
     game->home_code = ALL_STAR_SECOND;
     game->visiting_code = ALL_STAR_FIRST;
     game->runs[0] = 3;

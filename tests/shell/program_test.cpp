@@ -31,7 +31,10 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "model/utility.h"
+#include "../save_walk.h"
 #include "../test_files.h"
+#include "platform/files_commit.h"
+#include "platform/headless/script.h"
 
 namespace vellamore {
 namespace {
@@ -101,8 +104,10 @@ class Program : public ::testing::Test {
         fs::copy(root_ / "pristine", work(), fs::copy_options::recursive);
     }
 
+  public:
     static fs::path work() { return root_ / "work"; }
     static fs::path data() { return root_ / "data"; }
+    static fs::path data_dir() { return data(); }
     static fs::path universe() { return work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY); }
     static fs::path majors() { return universe() / (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35"); }
 
@@ -146,6 +151,9 @@ class Program : public ::testing::Test {
         write_record(to / (name + ".m35"), *record);
     }
 
+    static fs::path root() { return root_; }
+
+  protected:
     static inline fs::path root_;
     static inline bool made_ = false;
     static inline std::string messages_;
@@ -616,6 +624,100 @@ TEST_F(Program, AnExhibitionSetUpOnItsScreensIsHandedOffAndLeavesTheUniverseAsIt
     EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
     EXPECT_FALSE(fs::exists(work() / "game.35"));
     for (const auto& [path, bytes] : before) EXPECT_TRUE(read_bytes(path) == bytes) << path.filename();
+}
+
+// The first game of the kit's season handed over as the program hands over a league game, and
+// played by the play program into "game.35".
+void play_first_game_in_the_play_program(const ScheduleEntry& first) {
+    const std::string setup = "game-setup --work . --data '" + Program::data_dir().string() +
+                              "' --home " + std::to_string(team_code_index(first.home)) +
+                              " --visitor " + std::to_string(team_code_index(first.visitor)) +
+                              " --seed 4 --write";
+    ProgramRun run = Program::run_tool("vellamore-inspect", setup);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    run = Program::run_tool("vellamore-play", "");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_TRUE(fs::exists(Program::work() / "game.35"));
+}
+
+// A played game kept from an earlier day is not booked into the next meeting of its two teams
+// on the universe's day: it stays in "game.35", and the start-up shows why in a message box
+// that waits for the user before the title screen.
+TEST_F(Program, AKeptGameOfAnEarlierDayIsNotBookedAndTheStartUpSaysSo) {
+    auto universe_before = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_before);
+    const ScheduleEntry first = universe_before->leagues[0].schedule[0];
+    play_first_game_in_the_play_program(first);
+    auto game = read_record<GameRecord>(work() / "game.35");
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->day, universe_before->current_day);
+    game->day = static_cast<std::uint16_t>(game->day - 1);
+    write_record(work() / "game.35", *game);
+    const std::string kept = read_bytes(work() / "game.35");
+
+    // The box waits before the title screen: a script that expects the title at once fails.
+    ProgramRun run = run_program(EXIT_TO_SYSTEM);
+    EXPECT_EQ(run.exit_code, host::SCRIPT_EXIT_MISMATCH) << run.err;
+    // A click ends the wait, and the program goes on to the title screen.
+    run = run_program(then({"click 2 470"}, EXIT_TO_SYSTEM));
+    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    EXPECT_TRUE(read_bytes(work() / "game.35") == kept);
+    const auto universe_after = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_after);
+    EXPECT_EQ(universe_after->leagues[0].schedule[0].flags & SCHEDULE_PLAYED, 0);
+    EXPECT_NE(read_bytes(work() / "debug.txt").find("no unplayed game of its teams on day"),
+              std::string::npos);
+}
+
+// A save killed after its commit record was written: the next start completes it before it
+// reads anything, so the program starts on the new files, and nothing of the save is left.
+TEST_F(Program, ASaveKilledAfterItsCommitRecordIsCompletedAtTheNextStart) {
+    using namespace vellamore::testing;
+    auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    const std::string stem(field_text(universe_record->leagues[0].team_stems[0]));
+    const fs::path team_file = universe() / (stem + ".t35");
+    auto team = read_record<TeamRecord>(team_file);
+    ASSERT_TRUE(team);
+    team->home_wins = static_cast<std::uint16_t>(team->home_wins + 5);
+    universe_record->play_until_day = static_cast<std::uint16_t>(universe_record->current_day + 3);
+
+    const fs::path previous = fs::current_path();
+    fs::current_path(work());
+    static bool recorded = false;
+    const ChildSave killed = run_save_in_child(
+        [&] {
+            const std::string directory(KIT_UNIVERSE_DIRECTORY);
+            host::FileCommit commit("teams35\\" + directory + "\\" + SAVE_COMMIT_FILE);
+            commit.stage("teams35\\" + directory + "\\" + stem + ".t35", team.get(),
+                         sizeof(TeamRecord));
+            commit.stage("teams35\\" + directory + "\\" + directory + ".m35",
+                         universe_record.get(), sizeof(UniverseRecord));
+            // Killed at the first rename after the record reached the disk: the record's own
+            // atomic rewrite renames it into place, the next rename is the commit's first.
+            host::observe_file_steps([](std::uint64_t, host::FileStep kind) {
+                if (kind == host::FileStep::Rename) {
+                    if (recorded) raise(SIGKILL);
+                    recorded = true;
+                }
+            });
+            commit.commit();
+        },
+        StepFault::None, 0, root() / "child.txt");
+    fs::current_path(previous);
+    ASSERT_TRUE(killed.killed) << killed.err;
+    ASSERT_TRUE(fs::exists(universe() / SAVE_COMMIT_FILE));
+
+    const ProgramRun run = run_program(EXIT_TO_SYSTEM);
+    EXPECT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    auto team_after = read_record<TeamRecord>(team_file);
+    auto universe_after = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(team_after && universe_after);
+    EXPECT_EQ(team_after->home_wins, team->home_wins);
+    EXPECT_EQ(universe_after->play_until_day, universe_record->play_until_day);
+    EXPECT_FALSE(fs::exists(universe() / SAVE_COMMIT_FILE));
+    for (const auto& entry : fs::directory_iterator(universe()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
 } // namespace

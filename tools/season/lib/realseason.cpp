@@ -718,12 +718,9 @@ int run_real_season(const RealSeasonOptions& options, std::ostream& out, std::os
         if (!arrived) break;
     }
 
-    // Written back as the program writes them when it exits.
-    teams_modified = 1;
-    save_all_teams();
-    save_and_close_universe();
-    // The program's system record then names the general-manager universe.
-    if (options.gm) save_system_record();
+    // Written back as the program writes them when it exits; the program's system record then
+    // names the general-manager universe.
+    save_working_tree(options.gm);
 
     result.seasons_played = seasons_played;
     result.violations_all_seasons = violations_all;

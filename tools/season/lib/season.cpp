@@ -406,9 +406,7 @@ int play_round_robin_season(const SeasonOptions& options, std::ostream& out, std
     out.flush();
 
     // Written back as the program writes them when it exits.
-    teams_modified = 1;
-    save_all_teams();
-    save_and_close_universe();
+    save_working_tree(false);
 
     if (result_out != nullptr) *result_out = result;
     return result.violations == 0 && result.wins == result.losses ? SEASON_OK : SEASON_FAULTS;
@@ -423,7 +421,19 @@ int run_season_tool(std::span<const std::string_view> args, std::ostream& out, s
     return play_round_robin_season(options, out, err);
 }
 
+void save_working_tree(bool with_system_record) {
+    teams_modified = 1;
+    UniverseSave save;
+    save.add_teams();
+    save.add_universe();
+    if (with_system_record) save.add_system_record();
+    save.commit_or_die();
+    close_universe();
+    if (with_system_record) free_system_record();
+}
+
 bool load_working_tree(std::ostream& err) {
+    recover_unfinished_saves();
     if (!host::file_exists("system.35")) {
         err << "vellamore-season: no system.35 in the working tree\n";
         return false;

@@ -81,9 +81,13 @@ int play_round_robin_season(const SeasonOptions& options, std::ostream& out, std
 // The command line (the arguments after the program name).
 int run_season_tool(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
-// Loads the working tree in the current directory as the program does at start: "system.35",
-// the universe it names and the team cache. False, with a message, when either is missing.
+// Loads the working tree in the current directory as the program does at start: a save an
+// earlier run left half made completed or undone, then "system.35", the universe it names and
+// the team cache. False, with a message, when either is missing.
 bool load_working_tree(std::ostream& err);
+// Writes every team and the universe back (and "system.35" when asked) in one save, all or
+// nothing, as the program does when it exits, and releases the universe.
+void save_working_tree(bool with_system_record);
 // Opens the head-to-head counters when the universe uses them, from the current directory or
 // the data root. False, with a message, when they are needed but cannot be read.
 bool load_head_to_head(std::ostream& err);
