@@ -121,13 +121,28 @@ int defence_value(const PlayerRecord& player) {
            fld_fielding_pct(player, FIELDING_PRIMARY) / 10;
 }
 
-// The best-scoring active position player for a position who is not yet in the lineup.
+// Whether an active position player who is a natural catcher is not yet in the lineup.
+bool natural_catcher_free(const TeamRecord& team, int dh, int hand) {
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        if (!is_position_player(team, slot) || !active(team, slot)) continue;
+        if (in_list(team.batting_orders[dh][hand], BATTING_PLACES, slot)) continue;
+        if (position_fit(historical(team, slot), POS_CATCHER) == FIT_NATURAL) return true;
+    }
+    return false;
+}
+
+// The best-scoring active position player for a position who is not yet in the lineup. At
+// catcher only natural catchers are weighed while one is free: the score's cut for a thin
+// line would otherwise put a strong hitter from another position behind the plate.
 std::uint8_t best_fielder(const TeamRecord& team, int dh, int hand, int position) {
+    const bool catchers_only = position == POS_CATCHER && natural_catcher_free(team, dh, hand);
     std::uint8_t chosen = TEAM_NO_PLAYER;
     int best = 0;
     for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
         if (!is_position_player(team, slot) || !active(team, slot)) continue;
         if (in_list(team.batting_orders[dh][hand], BATTING_PLACES, slot)) continue;
+        if (catchers_only && position_fit(historical(team, slot), POS_CATCHER) != FIT_NATURAL)
+            continue;
         const int score = lineup_player_score(team, historical(team, slot), position, hand);
         if (score > best) {
             best = score;

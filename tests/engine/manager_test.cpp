@@ -280,6 +280,26 @@ TEST_F(ManagerTest, EqualCandidatesKeepTheLowerSlot) {
     EXPECT_EQ(roster->reserve_list[8], NONE);
 }
 
+// A natural catcher with a thin line still catches: a slugger from another position, whose
+// score out of position beats the catcher's cut one, stays out from behind the plate.
+TEST_F(ManagerTest, ANaturalCatcherWithAThinLineCatchesBeforeASluggerOutOfPosition) {
+    set_dh(0, 0);
+    auto team = empty_team();
+    add_batter(*team, 0, 1, 0, 20, 0, 0, 0, 3, 4, 4); // the only catcher, 20 hitless at-bats
+    for (int slot = 1; slot < 8; ++slot)
+        add_batter(*team, slot, slot + 1, 0, 400, 100, 10, 40, 5, 5, 5);
+    add_batter(*team, 8, 7, 0, 600, 400, 200, 90, 8, 9, 5); // a second centre fielder, a slugger
+    build_lineup(*team, 0);
+    EXPECT_EQ(player_at(*team, 0, 0, 1), 0);
+    EXPECT_EQ(position_fit(team->players[0][8], 1), 2) << "the slugger is out of position there";
+
+    // Without a natural catcher the best of the others catches, as before.
+    team->players[0][0].position = 3;
+    build_lineup(*team, 0);
+    EXPECT_NE(player_at(*team, 0, 0, 1), -1);
+    EXPECT_NE(player_at(*team, 0, 0, 1), NONE);
+}
+
 TEST_F(ManagerTest, OutfielderMovesToHisOwnPosition) {
     set_dh(0, 0);
     auto team = empty_team();
