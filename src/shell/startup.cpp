@@ -35,6 +35,8 @@
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "season/back.h"
+#include "season/playdate.h"
+#include "season/standscr.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
 #include "shell/gmsetup.h"
@@ -165,6 +167,8 @@ void register_program_screens() {
     register_configuration_screen();
     register_universe_screen();
     register_save_name_screen();
+    register_play_league_games_screen();
+    register_standings_screens();
 }
 
 void connect_program_services() {

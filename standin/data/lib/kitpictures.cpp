@@ -62,7 +62,9 @@ struct PainterEntry {
 void paint_title_splash(KitCanvas& canvas, int image);
 
 constexpr PainterEntry PAINTERS[] = {
+    {1, paint_standings_picture},
     {3, paint_division_team_picker},
+    {10, paint_play_league_games_picture},
     {11, paint_yes_no_box},
     {22, paint_title_picture},
     {40, paint_position_picker},
@@ -75,6 +77,7 @@ constexpr PainterEntry PAINTERS[] = {
     {102, paint_credits_page},
     {103, paint_credits_page},
     {104, paint_credits_page},
+    {106, paint_standings_10_picture},
     {107, paint_league_team_picker},
     {110, paint_title_splash},
     {216, paint_save_name_picture},

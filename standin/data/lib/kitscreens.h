@@ -25,5 +25,9 @@ void paint_credits_page(KitCanvas& canvas, int image);           // 100-104, the
 void paint_configuration_picture(KitCanvas& canvas, int image);  // 71, the play settings
 void paint_universe_selection(KitCanvas& canvas, int image);     // 44, the universe list
 void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the text file name
+// The season screens (kitseason.cpp).
+void paint_play_league_games_picture(KitCanvas& canvas, int image); // 10, the date screen
+void paint_standings_picture(KitCanvas& canvas, int image);         // 1, one league's divisions
+void paint_standings_10_picture(KitCanvas& canvas, int image);      // 106, both leagues
 
 } // namespace vellamore
