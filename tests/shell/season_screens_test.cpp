@@ -1,0 +1,174 @@
+// The season screens, run in the whole program headless with a script from the title screen in
+// a stand-in installation: the Play League Games date screen plays the season to the chosen
+// day, the standings show it and print it, and the menus reach them.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "datakit.h"
+#include "model/fixed_text.h"
+#include "model/universe.h"
+#include "season/standing.h"
+#include "../test_files.h"
+
+namespace vellamore {
+namespace {
+
+namespace fs = std::filesystem;
+using ::vellamore::testing::make_temp_dir;
+using ::vellamore::testing::read_bytes;
+
+fs::path binary_dir() {
+    const char* dir = std::getenv("VELLAMORE_BINARY_DIR");
+    return dir != nullptr && *dir != 0 ? dir : VELLAMORE_BINARY_DIR;
+}
+
+// Script steps: from the title screen to Season items; back to the title screen through Main,
+// "Main Menu"; leaving through Main, "Exit to System".
+std::vector<std::string> season_item(int item) {
+    std::vector<std::string> steps = {"expect-screen 74", "key ESC", "key RIGHT", "key RIGHT"};
+    for (int i = 0; i < item; ++i) steps.push_back("key DOWN");
+    steps.push_back("key ENTER");
+    return steps;
+}
+const std::vector<std::string> TO_TITLE = {"key ESC", "key UP", "key UP", "key ENTER"};
+const std::vector<std::string> EXIT_TO_SYSTEM = {"expect-screen 74", "key ESC", "key UP",
+                                                 "key ENTER"};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> steps;
+    for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+class SeasonScreens : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        root_ = make_temp_dir("vellamore-season-screens");
+        std::ostringstream err;
+        made_ = !root_.empty() &&
+                make_installation({(root_ / "pristine").string(), data().string(), 7}, err);
+        messages_ = err.str();
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    void SetUp() override {
+        ASSERT_TRUE(made_) << messages_;
+        fs::remove_all(work());
+        fs::copy(root_ / "pristine", work(), fs::copy_options::recursive);
+    }
+
+    static fs::path work() { return root_ / "work"; }
+    static fs::path data() { return root_ / "data"; }
+    static fs::path universe_dir() { return work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY); }
+    static fs::path majors() {
+        return universe_dir() / (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35");
+    }
+    static fs::path shot(const std::string& name) { return root_ / name; }
+
+    static std::unique_ptr<UniverseRecord> read_universe() {
+        const std::string bytes = read_bytes(majors());
+        if (bytes.size() != sizeof(UniverseRecord)) return nullptr;
+        auto record = std::make_unique<UniverseRecord>();
+        std::memcpy(record.get(), bytes.data(), sizeof(UniverseRecord));
+        return record;
+    }
+    static void write_universe(const UniverseRecord& record) {
+        std::ofstream out(majors(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&record), sizeof(record));
+    }
+
+    // Runs the program on the script; its exit code (the error output in *err).
+    static int run(const std::vector<std::string>& script, std::string* err = nullptr) {
+        {
+            std::ofstream out(root_ / "script.txt", std::ios::trunc);
+            for (const std::string& line : script) out << line << "\n";
+        }
+        const std::string command = "cd '" + work().string() +
+                                    "' && VELLAMORE_BACKEND=headless VELLAMORE_SCRIPT='" +
+                                    (root_ / "script.txt").string() + "' VELLAMORE_SEED=3 '" +
+                                    (binary_dir() / "vellamore").string() + "' '" +
+                                    data().string() + "' >/dev/null 2>'" +
+                                    (root_ / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        if (err != nullptr) *err = read_bytes(root_ / "err.txt");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static inline fs::path root_;
+    static inline bool made_ = false;
+    static inline std::string messages_;
+};
+
+// Every team's wins and losses of both leagues.
+void count_results(const UniverseRecord& u, long& wins, long& losses) {
+    wins = losses = 0;
+    for (const LeagueRecord& league : u.leagues)
+        for (int i = 0; i < LEAGUE_TEAMS; ++i) {
+            wins += team_wins(league, i);
+            losses += team_losses(league, i);
+        }
+}
+
+TEST_F(SeasonScreens, PlayBallPlaysToTheEndOfTheRegularSeasonAndTheStandingsShowAndPrintIt) {
+    const auto before = read_universe();
+    ASSERT_TRUE(before);
+    const int end_of_season = before->season_last_day + 1;
+
+    std::string err;
+    const int code = run(joined({season_item(0),
+                                 {"expect-screen 11", "click 40 280", // end of the regular season
+                                  "shot " + shot("date.png").string(), "click 300 460"},
+                                 season_item(4),
+                                 {"expect-screen 0", "shot " + shot("standings.png").string(),
+                                  "key F5", "expect-screen 72", "click 290 265", // the printer
+                                  "expect-screen 0", "click 320 460",           // the other league
+                                  "shot " + shot("other.png").string()},
+                                 TO_TITLE, EXIT_TO_SYSTEM}),
+                         &err);
+    ASSERT_EQ(code, 8) << err;
+
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    // Rained-out games move the end of the regular season on, and the play-until day with it.
+    EXPECT_GE(after->play_until_day, end_of_season);
+    EXPECT_EQ(after->current_day, after->play_until_day);
+    for (const LeagueRecord& league : after->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day < after->current_day; ++i)
+            EXPECT_NE(league.schedule[i].flags & SCHEDULE_PLAYED, 0) << "entry " << i;
+    long wins = 0;
+    long losses = 0;
+    count_results(*after, wins, losses);
+    EXPECT_GT(wins, 0);
+    EXPECT_EQ(wins, losses);
+
+    // The page printed: the first league's leader with his line.
+    LeagueRecord first = after->leagues[0];
+    order_standings(first);
+    const int leader = first.standings_order[0];
+    ASSERT_LT(leader, LEAGUE_TEAMS);
+    char name[STANDINGS_TEXT_SIZE];
+    standings_column_text(*after, 0, 0, STANDINGS_COLUMN_NAME, name);
+    const std::string page = read_bytes(work() / "prn.txt");
+    const std::size_t at = page.find(name);
+    ASSERT_NE(at, std::string::npos) << page;
+    const std::string row = page.substr(at, page.find('\n', at) - at);
+    EXPECT_NE(row.find(std::to_string(team_wins(first, leader))), std::string::npos) << row;
+    EXPECT_NE(row.find(std::to_string(team_losses(first, leader))), std::string::npos) << row;
+    for (const char* picture : {"date.png", "standings.png", "other.png"})
+        EXPECT_TRUE(fs::exists(shot(picture))) << picture;
+}
+
+} // namespace
+} // namespace vellamore
