@@ -36,6 +36,7 @@
 #include "platform/headless/script.h"
 #include "season/back.h"
 #include "season/playdate.h"
+#include "season/schedscr.h"
 #include "season/standscr.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
@@ -169,6 +170,7 @@ void register_program_screens() {
     register_save_name_screen();
     register_play_league_games_screen();
     register_standings_screens();
+    register_schedule_screens();
 }
 
 void connect_program_services() {

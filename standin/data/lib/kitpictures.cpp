@@ -63,7 +63,9 @@ void paint_title_splash(KitCanvas& canvas, int image);
 
 constexpr PainterEntry PAINTERS[] = {
     {1, paint_standings_picture},
+    {2, paint_league_schedule_picture},
     {3, paint_division_team_picker},
+    {4, paint_team_schedule_picture},
     {10, paint_play_league_games_picture},
     {11, paint_yes_no_box},
     {22, paint_title_picture},

@@ -29,5 +29,7 @@ void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the tex
 void paint_play_league_games_picture(KitCanvas& canvas, int image); // 10, the date screen
 void paint_standings_picture(KitCanvas& canvas, int image);         // 1, one league's divisions
 void paint_standings_10_picture(KitCanvas& canvas, int image);      // 106, both leagues
+void paint_league_schedule_picture(KitCanvas& canvas, int image);   // 2, a league's days
+void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team's month
 
 } // namespace vellamore

@@ -99,4 +99,19 @@ void paint_standings_10_picture(KitCanvas& c, int image) {
     }
 }
 
+void paint_league_schedule_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 47, 72, "GAMES OF");
+    frame(c, 28, 136, 200, 270 - 136);
+    well(c, 76, 157, 7 * 21, 6 * 17);
+    frame(c, 260, 80, 356, 376 - 80);
+    for (int r = 0; r < 8; ++r) well(c, 267, 99 + 37 * r, 21 + 280, 21);
+}
+
+void paint_team_schedule_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    frame(c, 16, 96, 620, 406 - 96);
+    well(c, 81, 106, 7 * 80 - 2, 6 * 50 - 2);
+}
+
 } // namespace vellamore
