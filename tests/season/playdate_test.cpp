@@ -4,56 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 
-#include "model/fixed_text.h"
 #include "model/universe.h"
-#include "season/playdate.h"
+#include "small_universe_fixture.h"
 
 namespace vellamore {
 namespace {
 
-class PlayDate : public ::testing::Test {
+class PlayDate : public testing_support::SmallUniverse {
   protected:
-    void SetUp() override {
-        universe = std::make_unique<UniverseRecord>();
-        std::memset(universe.get(), 0, sizeof(UniverseRecord));
-        universe->season_year = 1993;
-        for (LeagueRecord& league : universe->leagues)
-            for (ScheduleEntry& entry : league.schedule) entry.day = SCHEDULE_UNUSED_DAY;
-        for (int league = 0; league < 2; ++league) {
-            for (int index = 0; index < 4; ++index) {
-                LeagueRecord& l = universe->leagues[league];
-                set_field_text(l.team_stems[index], "S" + std::to_string(league) + std::to_string(index));
-                set_field_text(l.team_abbreviations[index], std::string(league ? "B" : "A") + char('A' + index));
-            }
-        }
-        set_current_universe(universe.get());
-    }
-    void TearDown() override { set_current_universe(nullptr); }
-
-    // Appends a game (entries are kept in day order by the caller).
-    ScheduleEntry& add(int league, int day, int visitor, int home, std::uint8_t flags = 0) {
-        LeagueRecord& l = universe->leagues[league];
-        int i = 0;
-        while (l.schedule[i].day != SCHEDULE_UNUSED_DAY) ++i;
-        ScheduleEntry& e = l.schedule[i];
-        e = ScheduleEntry{};
-        e.day = static_cast<std::uint16_t>(day);
-        e.visitor = static_cast<std::uint8_t>(visitor);
-        e.home = static_cast<std::uint8_t>(home);
-        e.flags = flags;
-        return e;
-    }
-
     std::string featured() {
         char text[FEATURED_GAME_TEXT_SIZE + 20];
         return featured_game_text(text);
     }
-
-    std::unique_ptr<UniverseRecord> universe;
 };
 
 TEST_F(PlayDate, FirstMarkedGameFindsTheFirstMarkOnOrAfterTheDay) {

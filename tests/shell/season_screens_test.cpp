@@ -17,6 +17,8 @@
 #include "datakit.h"
 #include "model/fixed_text.h"
 #include "model/universe.h"
+#include "model/stload.h"
+#include "season/schedscr.h"
 #include "season/standing.h"
 #include "../test_files.h"
 
@@ -168,6 +170,66 @@ TEST_F(SeasonScreens, PlayBallPlaysToTheEndOfTheRegularSeasonAndTheStandingsShow
     EXPECT_NE(row.find(std::to_string(team_losses(first, leader))), std::string::npos) << row;
     for (const char* picture : {"date.png", "standings.png", "other.png"})
         EXPECT_TRUE(fs::exists(shot(picture))) << picture;
+}
+
+// The first unplayed game of the team after the current day in the current month, and the
+// centre of its cell on the team schedule.
+struct TeamDay {
+    int index = -1;
+    int x = 0;
+    int y = 0;
+};
+TeamDay team_cell_of_next_game(const UniverseRecord& u, std::uint8_t code) {
+    const LeagueRecord& league = u.leagues[team_code_league(code)];
+    const unsigned month = season_day_month(u.current_day, u.season_year);
+    for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i) {
+        const ScheduleEntry& e = league.schedule[i];
+        if (e.day <= u.current_day || (e.home != code && e.visitor != code)) continue;
+        if (season_day_month(e.day, u.season_year) != month) break;
+        const int cell = static_cast<int>(season_day_of_month(e.day, u.season_year) +
+                                          weekday_of_month_start(month, u.season_year));
+        return {i, 81 + 80 * (cell % 7) + 39, 106 + 50 * (cell / 7) + 24};
+    }
+    return {};
+}
+
+TEST_F(SeasonScreens, MarksMadeOnTheLeagueAndTeamSchedulesAreSaved) {
+    auto before = read_universe();
+    ASSERT_TRUE(before);
+    const std::uint8_t team = before->leagues[0].standings_order[0] < LEAGUE_TEAMS
+                                  ? before->leagues[0].standings_order[0]
+                                  : 0;
+    {
+        const std::string bytes = read_bytes(work() / "system.35");
+        SystemRecord record{};
+        ASSERT_EQ(bytes.size(), sizeof(record));
+        std::memcpy(&record, bytes.data(), sizeof(record));
+        record.current_team_code = team;
+        std::ofstream out(work() / "system.35", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&record), sizeof(record));
+    }
+    const TeamDay next = team_cell_of_next_game(*before, team);
+    ASSERT_GE(next.index, 0) << "the kit's team plays again this month";
+    const int first_today = first_entry_of_day(before->leagues[0], before->current_day);
+    ASSERT_LT(first_today, SCHEDULE_SIZE);
+
+    std::string err;
+    const int code = run(joined({season_item(3),
+                                 {"expect-screen 1", "click 277 109", // the day's first game
+                                  "shot " + shot("league.png").string()},
+                                 TO_TITLE, season_item(2),
+                                 {"expect-screen 3", "click " + std::to_string(next.x) + " " +
+                                                         std::to_string(next.y),
+                                  "shot " + shot("team.png").string()},
+                                 TO_TITLE, EXIT_TO_SYSTEM}),
+                         &err);
+    ASSERT_EQ(code, 8) << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->leagues[0].schedule[first_today].flags,
+              before->leagues[0].schedule[first_today].flags ^ SCHEDULE_USER_MANAGED);
+    EXPECT_EQ(after->leagues[0].schedule[next.index].flags,
+              before->leagues[0].schedule[next.index].flags ^ SCHEDULE_USER_MANAGED);
 }
 
 } // namespace
