@@ -35,6 +35,7 @@
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "season/back.h"
+#include "season/newscr.h"
 #include "season/playdate.h"
 #include "season/schedscr.h"
 #include "season/standscr.h"
@@ -171,6 +172,7 @@ void register_program_screens() {
     register_play_league_games_screen();
     register_standings_screens();
     register_schedule_screens();
+    register_new_season_screen();
 }
 
 void connect_program_services() {

@@ -52,7 +52,7 @@ TEST_F(Schedules, ATeamsDayStatus) {
         {5, make_team_code(1, 2), DAY_ALL_STAR | DAY_AWAY | DAY_NIGHT | DAY_MARKED},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "day " << c.day << " team " << int(c.code));
+        SCOPED_TRACE(::testing::Message() << "day " << c.day << " team " << int(c.code));
         EXPECT_EQ(team_day_status(static_cast<std::uint16_t>(c.day), c.code), c.status);
     }
 }

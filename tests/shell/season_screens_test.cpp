@@ -5,10 +5,13 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -230,6 +233,83 @@ TEST_F(SeasonScreens, MarksMadeOnTheLeagueAndTeamSchedulesAreSaved) {
               before->leagues[0].schedule[first_today].flags ^ SCHEDULE_USER_MANAGED);
     EXPECT_EQ(after->leagues[0].schedule[next.index].flags,
               before->leagues[0].schedule[next.index].flags ^ SCHEDULE_USER_MANAGED);
+}
+
+// The games of each pair of teams of a league's regular season.
+std::map<std::pair<int, int>, int> pair_games(const LeagueRecord& league, int last_day) {
+    std::map<std::pair<int, int>, int> games;
+    for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day <= last_day; ++i) {
+        const ScheduleEntry& e = league.schedule[i];
+        if (!is_league_team_code(e.home) || !is_league_team_code(e.visitor)) continue;
+        ++games[{std::min(e.home, e.visitor), std::max(e.home, e.visitor)}];
+    }
+    return games;
+}
+
+bool has_all_star_entry(const LeagueRecord& league) {
+    for (const ScheduleEntry& e : league.schedule)
+        if (e.day != SCHEDULE_UNUSED_DAY && (e.home == ALL_STAR_FIRST || e.visitor == ALL_STAR_FIRST))
+            return true;
+    return false;
+}
+
+constexpr const char* YES = "click 240 238";
+constexpr const char* NO = "click 360 238";
+
+TEST_F(SeasonScreens, ANewSeasonInEachOfferedMode) {
+    struct Case {
+        int mode;
+        int games; // per team, per opponent in the round robin
+        bool all_star_question;
+    } cases[] = {{0, 162, true}, {1, 81, true}, {2, 5, false}, {3, 162, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode);
+        SetUp();
+        std::vector<std::string> steps = {"expect-screen 14",
+                                          "click 480 " + std::to_string(115 + 19 * c.mode),
+                                          "click 320 465", "expect-screen 12", YES};
+        if (c.all_star_question) steps.insert(steps.end(), {"expect-screen 12", YES});
+        steps.push_back("expect-screen 11");
+        std::string err;
+        ASSERT_EQ(run(joined({season_item(1), steps, TO_TITLE, EXIT_TO_SYSTEM}), &err), 8) << err;
+        const auto u = read_universe();
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->schedule_mode, c.mode);
+        EXPECT_EQ(u->games_per_team, c.games);
+        EXPECT_EQ(u->all_star_game, c.all_star_question ? 1 : 0);
+        // The kit's leagues have three divisions: rounds of 5, 7 and 7 games.
+        EXPECT_EQ(u->series_length[0], 5);
+        EXPECT_EQ(u->series_length[1], 7);
+        EXPECT_EQ(u->series_length[2], 7);
+        const int last = u->season_last_day;
+        EXPECT_EQ(u->round_first_day[0], last + 2);
+        EXPECT_EQ(u->round_first_day[1], u->round_first_day[0] + 2 + 4 * 5 / 3);
+        EXPECT_EQ(u->round_first_day[2], u->round_first_day[1] + 2 + 4 * 7 / 3);
+        for (const LeagueRecord& league : u->leagues) {
+            EXPECT_EQ(has_all_star_entry(league), c.all_star_question);
+            if (c.mode != 2) continue;
+            const auto games = pair_games(league, last);
+            const int teams = league_team_count(league);
+            EXPECT_EQ(static_cast<int>(games.size()), teams * (teams - 1) / 2);
+            for (const auto& [pair, count] : games) EXPECT_EQ(count, c.games) << pair.first << "-" << pair.second;
+        }
+    }
+}
+
+TEST_F(SeasonScreens, NoToTheErasingLeavesTheSeasonAsItWas) {
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(universe_dir()))
+        before[entry.path().filename().string()] = read_bytes(entry.path());
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(1),
+                          {"expect-screen 14", "click 480 134", "click 320 465", "expect-screen 12", NO,
+                           "expect-screen 14"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    for (const auto& [name, bytes] : before)
+        EXPECT_TRUE(read_bytes(universe_dir() / name) == bytes) << name << " changed";
 }
 
 } // namespace

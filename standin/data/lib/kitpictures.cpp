@@ -67,6 +67,7 @@ constexpr PainterEntry PAINTERS[] = {
     {3, paint_division_team_picker},
     {4, paint_team_schedule_picture},
     {10, paint_play_league_games_picture},
+    {13, paint_new_season_picture},
     {11, paint_yes_no_box},
     {22, paint_title_picture},
     {40, paint_position_picker},

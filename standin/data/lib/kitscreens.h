@@ -31,5 +31,6 @@ void paint_standings_picture(KitCanvas& canvas, int image);         // 1, one le
 void paint_standings_10_picture(KitCanvas& canvas, int image);      // 106, both leagues
 void paint_league_schedule_picture(KitCanvas& canvas, int image);   // 2, a league's days
 void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team's month
+void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
 
 } // namespace vellamore

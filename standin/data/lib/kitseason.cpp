@@ -114,4 +114,28 @@ void paint_team_schedule_picture(KitCanvas& c, int image) {
     well(c, 81, 106, 7 * 80 - 2, 6 * 50 - 2);
 }
 
+void paint_new_season_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 75, 90, "LEAGUE STRUCTURE");
+    heading(c, 36, 162, "SCHEDULE");
+    well(c, 36, 175, 289, 16);
+    heading(c, 360, 94, "SCHEDULE MODES");
+    frame(c, 352, 88, 276, 210 - 88);
+    heading(c, 32, 205, "DESIGNATED HITTER");
+    label(c, 32, 264, "INJURIES");
+    label(c, 32, 304, "GAMES");
+    heading(c, 32, 328, "SERIES LENGTHS");
+    label(c, 32, 344, "FIRST ROUND");
+    label(c, 32, 363, "SECOND ROUND");
+    label(c, 32, 403, "FINAL");
+    for (int top : {219, 237, 261}) well(c, 192, top, 21, 16);
+    heading(c, 400, 240, "RATINGS");
+    for (int k = 0; k < 3; ++k) {
+        label(c, 420, 259 + 18 * k, k == 0 ? "OPTION 0" : k == 1 ? "OPTION 1" : "OPTION 2");
+        well(c, 507, 256 + 18 * k, 21, 16);
+    }
+    label(c, 400, 353, "HEAD-TO-HEAD");
+    well(c, 550, 350, 21, 16);
+}
+
 } // namespace vellamore
