@@ -346,6 +346,7 @@ int league_schedule_run(int event) {
     if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() == 0) {
         event = list_scroll_mouse(list_first_row, list_thumb_percent, LIST_X, LIST_TOP, LIST_BOTTOM,
                                   static_cast<std::uint32_t>(day_game_count()), LEAGUE_SCHEDULE_ROWS);
+        if (event == 0) return RESULT_STAY;
     }
     int result = RESULT_STAY;
     if (season_menu_event(event, result, KEY_F6, SCREEN_LEAGUE_SCHEDULE, league_schedule_after_help))

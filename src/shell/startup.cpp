@@ -37,6 +37,7 @@
 #include "season/back.h"
 #include "season/newscr.h"
 #include "season/playdate.h"
+#include "season/playteam.h"
 #include "season/schedscr.h"
 #include "season/standscr.h"
 #include "season/seasonui.h"
@@ -173,6 +174,7 @@ void register_program_screens() {
     register_standings_screens();
     register_schedule_screens();
     register_new_season_screen();
+    register_playoff_teams_screen();
 }
 
 void connect_program_services() {

@@ -71,6 +71,7 @@ constexpr PainterEntry PAINTERS[] = {
     {11, paint_yes_no_box},
     {22, paint_title_picture},
     {40, paint_position_picker},
+    {43, paint_playoff_teams_picture},
     {44, paint_universe_selection},
     {71, paint_configuration_picture},
     {75, paint_help_picture},

@@ -32,5 +32,6 @@ void paint_standings_10_picture(KitCanvas& canvas, int image);      // 106, both
 void paint_league_schedule_picture(KitCanvas& canvas, int image);   // 2, a league's days
 void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team's month
 void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
+void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the brackets
 
 } // namespace vellamore

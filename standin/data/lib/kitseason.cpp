@@ -138,4 +138,35 @@ void paint_new_season_picture(KitCanvas& c, int image) {
     well(c, 550, 350, 21, 16);
 }
 
+namespace {
+
+// A bracket line from the right edge of two boxes (left, tops) to the box they lead to.
+void bracket_join(KitCanvas& c, int right, int top_a, int top_b, int next_left, int next_top) {
+    const int a = top_a + 10;
+    const int b = top_b + 10;
+    const int x = (right + next_left) / 2;
+    canvas_fill(c, right, a, x - right + 1, 1, KC_GOLD);
+    canvas_fill(c, right, b, x - right + 1, 1, KC_GOLD);
+    canvas_fill(c, x, a, 1, b - a + 1, KC_GOLD);
+    canvas_fill(c, x, next_top + 10, next_left - x, 1, KC_GOLD);
+}
+
+} // namespace
+
+void paint_playoff_teams_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 22, 82, "FIRST LEAGUE");
+    heading(c, 22, 254, "SECOND LEAGUE");
+    heading(c, 446, 138, "TEAMS");
+    // Boxes 0-1 lead to 8, 2-3 to 9, 8-9 to 12; the second league's 4-5 to 10, 6-7 to 11,
+    // 10-11 to 13.
+    bracket_join(c, 127, 96, 140, 145, 117);
+    bracket_join(c, 127, 180, 224, 145, 201);
+    bracket_join(c, 250, 117, 201, 276, 159);
+    bracket_join(c, 127, 268, 312, 145, 289);
+    bracket_join(c, 127, 352, 396, 145, 373);
+    bracket_join(c, 250, 289, 373, 276, 331);
+    well(c, 446, 152, 122, 16 * 14 - 1);
+}
+
 } // namespace vellamore
