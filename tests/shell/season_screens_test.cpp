@@ -312,5 +312,59 @@ TEST_F(SeasonScreens, NoToTheErasingLeavesTheSeasonAsItWas) {
         EXPECT_TRUE(read_bytes(universe_dir() / name) == bytes) << name << " changed";
 }
 
+TEST_F(SeasonScreens, APostseasonOnlySeasonBetweenTeamsDraggedIntoTheBrackets) {
+    auto before = read_universe();
+    ASSERT_TRUE(before);
+    // The first league's first team loses its file: it is not offered.
+    std::vector<std::uint8_t> offered;
+    std::string missing;
+    for (int league = 0; league < 2; ++league)
+        for (int index = 0; index < LEAGUE_TEAMS; ++index) {
+            const std::string stem(field_text(before->leagues[league].team_stems[index]));
+            if (stem.empty()) continue;
+            if (missing.empty()) {
+                missing = stem;
+                continue;
+            }
+            offered.push_back(make_team_code(league, index));
+        }
+    ASSERT_GT(offered.size(), 16u + 2u);
+    fs::remove(universe_dir() / (missing + ".t35"));
+    // A page down shows the last sixteen rows.
+    const std::uint8_t scrolled = offered[offered.size() - 16];
+
+    std::string err;
+    const int code = run(joined({season_item(1),
+                                 {"expect-screen 14", "click 480 191", "expect-screen 41",
+                                  "drag 500 158 70 106",  // row 0 onto the first league's slot 0
+                                  "drag 500 172 70 106",  // row 1 replaces it
+                                  "drag 70 106 70 106",   // onto its own box: no change
+                                  "drag 70 106 320 169",  // box to box: to the league champion
+                                  "click 593 300",        // a page down
+                                  "drag 500 158 320 341", // the second league's champion
+                                  "shot " + shot("bracket.png").string(),
+                                  "click 320 465", "expect-screen 14", "click 320 465",
+                                  "expect-screen 12", YES, "expect-screen 11"},
+                                 TO_TITLE, EXIT_TO_SYSTEM}),
+                         &err);
+    ASSERT_EQ(code, 8) << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->schedule_mode, 4);
+    EXPECT_EQ(after->leagues[0].postseason_teams[POSTSEASON_CHAMPION], offered[1]);
+    EXPECT_EQ(after->leagues[1].postseason_teams[POSTSEASON_CHAMPION], scrolled);
+    for (int slot = 0; slot < POSTSEASON_SEEDS; ++slot) {
+        EXPECT_EQ(after->leagues[0].postseason_teams[slot], NO_TEAM) << slot;
+        EXPECT_EQ(after->leagues[1].postseason_teams[slot], NO_TEAM) << slot;
+    }
+    EXPECT_EQ(after->series_length[0], 0);
+    EXPECT_EQ(after->series_length[1], 0);
+    EXPECT_EQ(after->series_length[2], 7);
+    // The new season starts on day 1; the date screen moves it on to the first scheduled day.
+    const int first_day = std::min(after->leagues[0].schedule[0].day, after->leagues[1].schedule[0].day);
+    EXPECT_GT(first_day, 1);
+    EXPECT_EQ(after->current_day, first_day);
+}
+
 } // namespace
 } // namespace vellamore
