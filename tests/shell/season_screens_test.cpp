@@ -366,5 +366,30 @@ TEST_F(SeasonScreens, APostseasonOnlySeasonBetweenTeamsDraggedIntoTheBrackets) {
     EXPECT_EQ(after->current_day, first_day);
 }
 
+TEST_F(SeasonScreens, TheFirstGeneralManagerSeasonAsksNoAllStarQuestion) {
+    auto u = read_universe();
+    ASSERT_TRUE(u);
+    u->gm_mode = 1;
+    u->gm_start_year = u->season_year;
+    u->games_per_team = 0;
+    u->all_star_game = 1;
+    write_universe(*u);
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(1),
+                          {"expect-screen 14", "click 480 134", "click 320 465", "expect-screen 12", YES,
+                           "expect-screen 11"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->schedule_mode, 1);
+    EXPECT_EQ(after->games_per_team, 81);
+    EXPECT_EQ(after->all_star_game, 0);
+    EXPECT_EQ(after->season_year, u->season_year) << "the first season is played before its year closes";
+    for (const LeagueRecord& league : after->leagues) EXPECT_FALSE(has_all_star_entry(league));
+}
+
 } // namespace
 } // namespace vellamore
