@@ -1,5 +1,7 @@
 #include "season/fieldlist.h"
 
+#include <cstring>
+
 #include "generic/cmpload.h"
 #include "generic/help.h"
 #include "generic/input.h"
@@ -50,6 +52,13 @@ bool season_menu_event(int event, int& result, int last_ignored_key, int help_to
     if (code == 0) return false;
     result = season_menu_result(code, last_ignored_key, help_topic, redraw_after_help);
     return true;
+}
+
+char* copy_text(char* out, std::size_t size, std::string_view text) {
+    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    if (n > 0) std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return out + n;
 }
 
 void restrict_options_menu_to_music() {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 #include "generic/fields.h"
 
@@ -79,6 +80,9 @@ int season_menu_code(int event);
 // opens it at the mouse, F10 is help; the result, or RESULT_STAY for other events (false).
 bool season_menu_event(int event, int& result, int last_ignored_key, int help_topic,
                        void (*redraw_after_help)());
+
+// Copies at most size - 1 characters of the text and a NUL into out; returns the end (the NUL).
+char* copy_text(char* out, std::size_t size, std::string_view text);
 
 // Only "Music On/Off" of the Opt menu can be chosen.
 void restrict_options_menu_to_music();

@@ -129,9 +129,8 @@ void new_season_text(int field, int, TextStyle& style, char* text) {
         std::strcpy(text, "START NEW SEASON");
     } else if (field == NEW_SEASON_FIRST_LEAGUE_NAME || field == NEW_SEASON_FIRST_LEAGUE_NAME + 1) {
         style = TextStyle{FONT_MAIN, LEAGUE_NAME_INK, NO_SHADOW, ALIGN_LEFT, ALIGN_CENTRE};
-        const std::string_view name = field_text(current_universe->leagues[field - NEW_SEASON_FIRST_LEAGUE_NAME].name);
-        std::memcpy(text, name.data(), name.size());
-        text[name.size()] = '\0';
+        copy_text(text, FIELD_TEXT_BYTES,
+                  field_text(current_universe->leagues[field - NEW_SEASON_FIRST_LEAGUE_NAME].name));
         upcase(text);
     } else if (field == NEW_SEASON_STRUCTURE) {
         style.ink = VALUE_INK;

@@ -15,6 +15,7 @@
 #include "model/universe.h"
 #include "season/back.h"
 #include "season/fieldlist.h"
+#include "season/schedscr.h"
 #include "season/startscr.h"
 
 namespace vellamore {
@@ -38,13 +39,6 @@ std::uint8_t shown_day = NO_CELL_DAY;
 unsigned selected_month = APRIL;
 std::uint8_t selected_day = 0;
 
-// Copies at most size - 1 characters and the NUL; returns the end.
-char* copy_text(char* out, std::size_t size, std::string_view text) {
-    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return out + n;
-}
 char* put_text(std::string_view text, char* out) { return copy_text(out, text.size() + 1, text); }
 
 // ---- Geometry ----
@@ -253,18 +247,6 @@ const ScreenDescriptor play_league_games_screen{
     date_drag_classes.data(), play_league_games_setup,  play_league_games_text,
     play_league_games_run,   date_fields.words.size(),  date_drag_classes.size()};
 
-// The name of a team from a schedule code, in its own league: nothing for a code whose index
-// lies past the league or names no team.
-const char* team_abbreviation(const UniverseRecord& u, std::uint8_t code, char* out) {
-    out[0] = '\0';
-    const int index = team_code_index(code);
-    if (index >= LEAGUE_TEAMS) return out;
-    const LeagueRecord& league = league_of_code(u, code);
-    if (field_text(league.team_stems[index]).empty()) return out;
-    copy_text(out, 8, field_text(league.team_abbreviations[index]));
-    return out;
-}
-
 } // namespace
 
 std::uint16_t first_marked_game(std::uint16_t day, int league) {
@@ -314,10 +296,9 @@ char* featured_game_text(char* out) {
         put_text("ALL-STAR MATCHUP", end);
         return out;
     }
-    char name[8];
-    end = put_text(team_abbreviation(u, entry.visitor, name), end);
+    end = put_text(schedule_team_name(entry.visitor, true), end);
     end = put_text(" AT ", end);
-    put_text(team_abbreviation(u, entry.home, name), end);
+    put_text(schedule_team_name(entry.home, true), end);
     return out;
 }
 

@@ -17,6 +17,7 @@
 #include "model/universe.h"
 #include "platform/files.h"
 #include "season/fieldlist.h"
+#include "season/schedscr.h"
 #include "season/startscr.h"
 
 namespace vellamore {
@@ -84,11 +85,7 @@ bool bracket_box(int field) { return field >= 0 && field < PLAYOFF_BRACKET_BOXES
 
 void team_name_text(std::uint8_t code, char* text) {
     text[0] = '\0';
-    if (current_universe == nullptr || !is_league_team_code(code) || team_code_index(code) >= LEAGUE_TEAMS)
-        return;
-    const std::string_view name = field_text(league_of_code(*current_universe, code).team_names[team_code_index(code)]);
-    std::memcpy(text, name.data(), name.size());
-    text[name.size()] = '\0';
+    if (is_league_team_code(code)) copy_text(text, FIELD_TEXT_BYTES, schedule_team_name(code, false));
 }
 
 void playoff_teams_text(int field, int, TextStyle& style, char* text) {

@@ -54,13 +54,6 @@ constexpr std::array<const char*, MONTH_BUTTONS> MONTH_LABELS = {"APR", "MAY", "
 
 unsigned season_year() { return current_universe != nullptr ? current_universe->season_year : 0; }
 
-char* copy_text(char* out, std::size_t size, std::string_view text) {
-    const std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return out + n;
-}
-
 bool is_all_star_team(std::uint8_t code) { return code == ALL_STAR_FIRST || code == ALL_STAR_SECOND; }
 
 // The All-Star team of a code's league.
@@ -72,22 +65,6 @@ bool entry_of_team(const ScheduleEntry& entry, std::uint8_t code) {
     if (entry.home == code || entry.visitor == code) return true;
     return is_all_star_entry(entry) &&
            (entry.home == all_star_team_of(code) || entry.visitor == all_star_team_of(code));
-}
-
-// A team's name or abbreviation from a schedule code: nothing for an index past the tables
-// or one without a team file stem.
-std::string_view team_name(std::uint8_t code, bool abbreviation) {
-    if (current_universe == nullptr) return {};
-    if (is_all_star_team(code)) {
-        const LeagueRecord& league = current_universe->leagues[code == ALL_STAR_FIRST ? 0 : 1];
-        return abbreviation ? field_text(league.abbreviation) : field_text(league.name);
-    }
-    const int index = team_code_index(code);
-    if (index >= LEAGUE_TEAMS) return {};
-    const LeagueRecord& league = league_of_code(*current_universe, code);
-    if (field_text(league.team_stems[index]).empty()) return {};
-    return abbreviation ? field_text(league.team_abbreviations[index])
-                        : field_text(league.team_names[index]);
 }
 
 const TeamRecord* team_of_code(std::uint8_t code) {
@@ -192,7 +169,7 @@ void draw_game_row(int row, const LeagueRecord& league, const ScheduleEntry& ent
     char text[FIELD_TEXT_BYTES];
     const std::uint8_t codes[2] = {entry.visitor, entry.home};
     for (int side = 0; side < 2; ++side) {
-        copy_text(text, sizeof text, team_name(codes[side], false));
+        copy_text(text, sizeof text, schedule_team_name(codes[side], false));
         upcase(text);
         draw_at(327, y0 + 12 + 10 * side, FONT_THIN, NAME_INK, text);
     }
@@ -415,7 +392,7 @@ void draw_team_cell(int cell, int part) {
     const std::uint8_t codes[2] = {entry.visitor, entry.home};
     char text[16];
     for (int side = 0; side < 2; ++side) {
-        copy_text(text, sizeof text, team_name(codes[side], true));
+        copy_text(text, sizeof text, schedule_team_name(codes[side], true));
         draw_at(x, y + 10 * side, FONT_THIN, ink, text);
         if ((entry.flags & SCHEDULE_PLAYED) != 0) {
             draw_number_at(x + 28, y + 10 * side, ink, entry.runs[side]);
@@ -463,7 +440,7 @@ void team_schedule_text(int field, int, TextStyle& style, char* text) {
         std::strcpy(text, MONTH_LABELS[static_cast<std::size_t>(field - FIRST_MONTH_BUTTON)]);
     } else if (field == TEAM_SCHEDULE_TEAM_NAME) {
         style.font = FONT_TITLE;
-        copy_text(text, FIELD_TEXT_BYTES, team_name(team_shown, false));
+        copy_text(text, FIELD_TEXT_BYTES, schedule_team_name(team_shown, false));
     } else if (field == TEAM_SCHEDULE_OTHER_TEAM) {
         std::strcpy(text, "OTHER TEAM");
     } else if (field == TEAM_SCHEDULE_MONTH_NAME) {
@@ -547,6 +524,20 @@ int team_games_of_day(std::uint16_t day, std::uint8_t code, int (&indexes)[2]) {
 }
 
 } // namespace
+
+std::string_view schedule_team_name(std::uint8_t code, bool abbreviation) {
+    if (current_universe == nullptr) return {};
+    if (is_all_star_team(code)) {
+        const LeagueRecord& league = current_universe->leagues[code == ALL_STAR_FIRST ? 0 : 1];
+        return abbreviation ? field_text(league.abbreviation) : field_text(league.name);
+    }
+    const int index = team_code_index(code);
+    if (index >= LEAGUE_TEAMS) return {};
+    const LeagueRecord& league = league_of_code(*current_universe, code);
+    if (field_text(league.team_stems[index]).empty()) return {};
+    return abbreviation ? field_text(league.team_abbreviations[index])
+                        : field_text(league.team_names[index]);
+}
 
 int first_entry_of_day(const LeagueRecord& league, std::uint16_t day) {
     int i = schedule_search(league, day);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "model/universe.h"
 
@@ -47,6 +48,11 @@ constexpr std::uint8_t DAY_MARKED = 0x10;
 constexpr std::uint8_t DAY_HOME = 0x20;
 constexpr std::uint8_t DAY_AWAY = 0x40;
 constexpr std::uint8_t DAY_ALL_STAR = 0x80;
+
+// A team's name or abbreviation from a schedule code, from its own league (the two All-Star
+// teams: their leagues'): nothing for an index past the name tables or one without a team
+// file stem.
+std::string_view schedule_team_name(std::uint8_t code, bool abbreviation);
 
 // The index of the league's first entry of the day (SCHEDULE_SIZE when it has none) and the
 // number of its entries that day.

@@ -74,13 +74,6 @@ std::array<std::uint8_t, STANDINGS_FIELDS> standings_drag_classes = {};
 std::array<std::uint8_t, STANDINGS_10_FIELDS> standings_10_drag_classes = {};
 constexpr BackgroundEntry standings_background[] = {{BACKGROUND_IMAGE, 0}, {BACKGROUND_END, 0}};
 
-char* copy_text(char* out, std::string_view text) {
-    const std::size_t n = text.size() < FIELD_TEXT_BYTES - 1 ? text.size() : FIELD_TEXT_BYTES - 1;
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return out;
-}
-
 // A row's column: thin font, centred (the name left-aligned), in the column's colour or the
 // clinched colour of the whole row.
 void row_text(int league, int position, int column, TextStyle& style, char* text) {
@@ -105,10 +98,10 @@ void standings_text(int field, int column, TextStyle& style, char* text) {
     if (position >= 0) return row_text(league, position, column, style, text);
     if (field == STANDINGS_DATE_FIELD) return date_text(style, text);
     if (field == STANDINGS_OTHER_LEAGUE) {
-        copy_text(text, "OTHER LEAGUE");
+        copy_text(text, FIELD_TEXT_BYTES, "OTHER LEAGUE");
     } else if (field == STANDINGS_LEAGUE_NAME) {
         style.font = FONT_TITLE;
-        copy_text(text, field_text(current_universe->leagues[standings_league_shown & 1].name));
+        copy_text(text, FIELD_TEXT_BYTES, field_text(current_universe->leagues[standings_league_shown & 1].name));
     }
 }
 
@@ -122,10 +115,10 @@ void standings_10_text(int field, int column, TextStyle& style, char* text) {
     if (field == STANDINGS_10_DATE_FIELD) return date_text(style, text);
     if (field == STANDINGS_10_UNIVERSE_NAME) {
         style.font = FONT_TITLE;
-        copy_text(text, field_text(current_universe->display_name));
+        copy_text(text, FIELD_TEXT_BYTES, field_text(current_universe->display_name));
     } else if (field == STANDINGS_10_FIRST_LEAGUE_NAME || field == STANDINGS_10_FIRST_LEAGUE_NAME + 1) {
         style = TextStyle{FONT_SMALLER, 5, 0, ALIGN_LEFT, ALIGN_CENTRE};
-        copy_text(text, field_text(
+        copy_text(text, FIELD_TEXT_BYTES, field_text(
                             current_universe->leagues[field - STANDINGS_10_FIRST_LEAGUE_NAME].name));
     }
 }
