@@ -391,5 +391,20 @@ TEST_F(SeasonScreens, TheFirstGeneralManagerSeasonAsksNoAllStarQuestion) {
     for (const LeagueRecord& league : after->leagues) EXPECT_FALSE(has_all_star_entry(league));
 }
 
+TEST_F(SeasonScreens, F10ShowsHelpAndEachScreenComesBack) {
+    // DONE of the help viewer sits on the status bar at x 360..460.
+    const std::vector<std::string> help = {"key F10", "expect-screen 27", "click 410 465"};
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0), {"expect-screen 11"}, help, {"expect-screen 11"},
+                          TO_TITLE, season_item(4), {"expect-screen 0"}, help, {"expect-screen 0"},
+                          TO_TITLE, season_item(3), {"expect-screen 1"}, help, {"expect-screen 1"},
+                          TO_TITLE, season_item(1), {"expect-screen 14"}, help, {"expect-screen 14"},
+                          {"click 480 191", "expect-screen 41"}, help, {"expect-screen 41"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+}
+
 } // namespace
 } // namespace vellamore
