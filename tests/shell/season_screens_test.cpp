@@ -406,5 +406,45 @@ TEST_F(SeasonScreens, F10ShowsHelpAndEachScreenComesBack) {
         << err;
 }
 
+TEST_F(SeasonScreens, APlayedGameMissingFromTheArchiveShowsNoBoxScoreAndTheScheduleStays) {
+    auto u = read_universe();
+    ASSERT_TRUE(u);
+    const std::uint16_t day = u->current_day;
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 40 257", "click 300 460"}, // one more day
+                          EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    u = read_universe();
+    ASSERT_TRUE(u);
+    ASSERT_EQ(u->current_day, day + 1);
+    const int first = first_entry_of_day(u->leagues[0], day);
+    ASSERT_NE(u->leagues[0].schedule[first].flags & SCHEDULE_PLAYED, 0);
+    // Marked as archived, but the archive is gone.
+    u->leagues[0].schedule[first].flags |= SCHEDULE_ARCHIVED;
+    write_universe(*u);
+    fs::remove(universe_dir() / "special.b35");
+    const std::uint8_t flags = u->leagues[0].schedule[first].flags;
+    const int next = first_entry_of_day(u->leagues[0], static_cast<std::uint16_t>(day + 1));
+    const std::uint8_t next_flags = u->leagues[0].schedule[next].flags;
+
+    const unsigned cell = season_day_of_month(day, u->season_year) +
+                          weekday_of_month_start(season_day_month(day, u->season_year), u->season_year);
+    const std::string day_cell = "click " + std::to_string(76 + 21 * (cell % 7) + 10) + " " +
+                                 std::to_string(157 + 17 * (cell / 7) + 8);
+    ASSERT_EQ(run(joined({season_item(3),
+                          {"expect-screen 1", day_cell, "click 277 109", "expect-screen 1"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->leagues[0].schedule[first].flags, flags) << "a played game keeps its flags";
+    EXPECT_EQ(after->leagues[0].schedule[next].flags, next_flags) << "the click was on the day chosen";
+}
+
 } // namespace
 } // namespace vellamore
