@@ -407,8 +407,8 @@ void draw_team_cell(int cell, int part) {
 }
 
 void draw_team_schedule_fields() {
-    restrict_options_menu_to_music();
-    set_options_menu_mask(0xfffe); // Select New Team stays with Music
+    // Of the Opt menu only "Select New Team" and the music stay.
+    for (int mask : {0xfffe, 0xfff1, 0xffef, 0xff7f}) set_options_menu_mask(mask);
     draw_status_bar();
     for (int cell = 0; cell < DAY_CELLS; ++cell) draw_team_cell(cell, 0);
     for (int field = DAY_CELLS; field < TEAM_SCHEDULE_FIELDS; ++field) draw_field(field);

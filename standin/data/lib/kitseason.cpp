@@ -80,7 +80,7 @@ void paint_play_league_games_picture(KitCanvas& c, int image) {
 
 void paint_standings_picture(KitCanvas& c, int image) {
     paint_plain_screen(c, image);
-    label(c, 30, 90, "STANDINGS OF");
+    label(c, 30, 90, "STANDINGS ON");
     constexpr std::array<std::string_view, 3> divisions = {"EAST", "CENTRAL", "WEST"};
     constexpr std::array<int, 3> tops = {95, 215, 335};
     for (std::size_t k = 0; k < divisions.size(); ++k) {
@@ -92,7 +92,7 @@ void paint_standings_picture(KitCanvas& c, int image) {
 
 void paint_standings_10_picture(KitCanvas& c, int image) {
     paint_plain_screen(c, image);
-    label(c, 30, 90, "STANDINGS OF");
+    label(c, 30, 90, "STANDINGS ON");
     for (int top : {95, 251}) {
         standings_heads(c, top - 13);
         well(c, 186, top, 438, 10 * 14 - 1);
