@@ -26,10 +26,8 @@ void set_busy(bool busy) {
 // set-up runs in the year just closed (the finished season moves into the history under that
 // year), so the year is lowered for it and raised again.
 void restart_with_universe_settings(UniverseRecord& u) {
-    new_season_games = u.games_per_team;
-    for (int round = 0; round < SERIES_ROUNDS; ++round)
-        new_season_length[round] = u.series_length[round];
-    new_season_mode = u.schedule_mode;
+    if (!load_stored_season_choices())
+        show_message("THE STORED SEASON SETTINGS", "WERE DAMAGED: THE SEASON STARTS", "WITH THE PRESET SCHEDULE.", 1);
     u.season_year = static_cast<std::uint16_t>(u.season_year - 1);
     start_season(u.schedule_mode);
     u.season_year = static_cast<std::uint16_t>(u.season_year + 1);

@@ -311,6 +311,40 @@ void reset_new_season_choices() {
     postseason_picks.fill(NO_TEAM);
 }
 
+namespace {
+
+bool within(std::uint8_t value, std::uint8_t minimum, std::uint8_t maximum) {
+    return value >= minimum && value <= maximum;
+}
+
+} // namespace
+
+bool load_stored_season_choices() {
+    if (current_universe == nullptr) return true;
+    UniverseRecord& u = *current_universe;
+    const int mode = u.schedule_mode;
+    bool sound = mode <= SCHEDULE_MODE_GENERATED && mode_allowed(mode) == 1;
+    if (sound) {
+        new_season_defaults(mode);
+        sound = within(u.games_per_team, new_season_games_min, new_season_games_max);
+        for (int round = 0; round < SERIES_ROUNDS; ++round)
+            sound = sound && within(u.series_length[round], new_season_length_min[round],
+                                    new_season_length_max[round]);
+    }
+    if (sound) {
+        new_season_mode = static_cast<std::uint8_t>(mode);
+        new_season_games = u.games_per_team;
+        for (int round = 0; round < SERIES_ROUNDS; ++round) new_season_length[round] = u.series_length[round];
+        return true;
+    }
+    new_season_mode = first_allowed_mode();
+    new_season_defaults(new_season_mode);
+    u.schedule_mode = new_season_mode;
+    u.games_per_team = new_season_games;
+    for (int round = 0; round < SERIES_ROUNDS; ++round) u.series_length[round] = new_season_length[round];
+    return false;
+}
+
 void lower_new_season_games() {
     if (new_season_games > new_season_games_min) --new_season_games;
 }

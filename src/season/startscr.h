@@ -102,6 +102,13 @@ char* schedule_mode_text(char* out, int mode);
 char* league_structure_text(char* out);
 constexpr std::size_t NEW_SEASON_TEXT_SIZE = 32;
 
+// The choices of a later general-manager season from the universe: its schedule mode, games
+// and series lengths, with the mode's ranges. A stored mode that is not offered (above 3, or
+// refused by mode_allowed), or games or lengths outside the mode's ranges (a damaged
+// universe), give the first offered mode with its presets instead, stored in the universe;
+// false then, so that the caller can say so.
+bool load_stored_season_choices();
+
 // 1 when in both leagues divisions 0 and 1 together hold an even number of teams.
 int even_first_two_divisions();
 // 1 when neither league holds exactly one team and at least one league has teams.

@@ -8,6 +8,7 @@
 
 #include "generic/msgbox.h"
 #include "generic/random.h"
+#include "generic/yesno.h"
 #include "manager/callup.h"
 #include "manager/gmreview.h"
 #include "manager/replace.h"
@@ -204,6 +205,12 @@ bool retire_player(TeamRecord& team, int slot) {
 }
 
 void retire_players() {
+    // The questions are answered YES or NO: their box does not open the menu bar meanwhile.
+    struct MenuBarOff {
+        std::uint8_t before = yes_no_menu_allowed;
+        MenuBarOff() { yes_no_menu_allowed = 0; }
+        ~MenuBarOff() { yes_no_menu_allowed = before; }
+    } menu_bar_off;
     bool manual = false;
     ask_retire_manually(manual);
     auto team = std::make_unique<TeamRecord>();

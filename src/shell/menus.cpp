@@ -20,7 +20,9 @@
 #include "model/utility.h"
 #include "platform/files.h"
 #include "season/awards.h"
+#include "season/newscr.h"
 #include "season/seasonui.h"
+#include "season/standscr.h"
 #include "season/startnew.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
@@ -350,10 +352,10 @@ int season_menu_command(int item) {
         return run_item_screen(SCREEN_TEAM_SCHEDULE);
     }
     case 3: return run_item_screen(SCREEN_LEAGUE_SCHEDULE);
+    case 1: return start_new_season();
+    case 4: return show_standings(standings_league_shown);
     case 6: return run_item_screen(SCREEN_GAMES_OF_NOTE);
-    // New season, standings, leaders, All-Star matchup: not written yet.
-    case 1:
-    case 4:
+    // Leaders, All-Star matchup: not written yet.
     case 5:
     case 7: return not_available(MENU_SEASON, item);
     default: return MENU_TITLE_SCREEN;

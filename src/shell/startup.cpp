@@ -35,6 +35,11 @@
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "season/back.h"
+#include "season/newscr.h"
+#include "season/playdate.h"
+#include "season/playteam.h"
+#include "season/schedscr.h"
+#include "season/standscr.h"
 #include "season/seasonui.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
@@ -187,6 +192,11 @@ void register_program_screens() {
     register_empty_screens();
     register_starter_screen();
     register_game_defense_screens();
+    register_play_league_games_screen();
+    register_standings_screens();
+    register_schedule_screens();
+    register_new_season_screen();
+    register_playoff_teams_screen();
 }
 
 void connect_program_services() {

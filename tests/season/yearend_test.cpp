@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "generic/yesno.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -184,7 +186,11 @@ TEST_F(YearEndTest, RecordsApproachedWithinTenPercentBelowOrEqual) {
     }
 }
 
+// Whether the yes/no box could open the menu bar at each question.
+std::vector<int> menu_bar_at_questions;
+
 int answer_manual_then_no(const char* line1, const char*, const char*) {
+    menu_bar_at_questions.push_back(yes_no_menu_allowed);
     return std::string(line1) == "DO YOU WISH TO RETIRE" ? RESULT_ACCEPT : RESULT_CANCEL;
 }
 
@@ -225,7 +231,10 @@ TEST_F(YearEndTest, RetirementsReplacePlayersAndRecordTheirWholeCareers) {
     const std::uint8_t code = computer.team_code;
 
     season_ui.ask_yes_no = answer_manual_then_no;
+    menu_bar_at_questions.clear();
     retire_players();
+    EXPECT_EQ(menu_bar_at_questions, (std::vector<int>{0, 0})) << "the questions keep the menu bar off";
+    EXPECT_EQ(yes_no_menu_allowed, 1);
 
     // The veteran is gone: a new man of the team fills his slot in all five blocks.
     const TeamRecord& after = team(0);

@@ -35,5 +35,13 @@ void paint_lineup_exchange_picture(KitCanvas& canvas, int image); // 6, the line
 void paint_starter_picture(KitCanvas& canvas, int image);        // 8, the starting pitchers
 void paint_game_defense_picture(KitCanvas& canvas, int image);   // 54, 55, the defence
 void paint_game_lineup_picture(KitCanvas& canvas, int image);    // 53, the batting order
+// The season screens (kitseason.cpp).
+void paint_play_league_games_picture(KitCanvas& canvas, int image); // 10, the date screen
+void paint_standings_picture(KitCanvas& canvas, int image);         // 1, one league's divisions
+void paint_standings_10_picture(KitCanvas& canvas, int image);      // 106, both leagues
+void paint_league_schedule_picture(KitCanvas& canvas, int image);   // 2, a league's days
+void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team's month
+void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
+void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the brackets
 
 } // namespace vellamore

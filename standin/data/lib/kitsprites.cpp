@@ -318,11 +318,39 @@ std::vector<SpriteFrame> misc_frames() {
     return frames;
 }
 
+// The schedules' game icons (set 1, frames 0-2): a sun for a day game, a moon for a night
+// game and a "2" for a doubleheader, 14 x 14 on a transparent ground.
+constexpr int GAME_ICON_SIZE = 14;
+KitCanvas game_icon(int kind) {
+    KitCanvas canvas = make_canvas(GAME_ICON_SIZE, GAME_ICON_SIZE, KC_TRANSPARENT);
+    const int c = GAME_ICON_SIZE / 2;
+    for (int y = 0; y < GAME_ICON_SIZE; ++y)
+        for (int x = 0; x < GAME_ICON_SIZE; ++x) {
+            const int dx = x - c;
+            const int dy = y - c;
+            const int d2 = dx * dx + dy * dy;
+            if (kind == 0 && d2 <= 16) canvas_put(canvas, x, y, KC_GOLD);
+            if (kind == 0 && d2 > 25 && d2 <= 42 && (dx == 0 || dy == 0 || dx == dy || dx == -dy))
+                canvas_put(canvas, x, y, KC_GOLD);
+            const int ex = x - c - 3;
+            if (kind == 1 && d2 <= 36 && ex * ex + dy * dy > 25) canvas_put(canvas, x, y, KC_BUTTON_INK);
+        }
+    if (kind == 2) {
+        canvas_fill(canvas, 0, 0, GAME_ICON_SIZE, GAME_ICON_SIZE, KC_WHITE);
+        canvas_ring(canvas, 0, 0, GAME_ICON_SIZE, GAME_ICON_SIZE, KC_BLACK);
+        KitTextStyle style;
+        style.ink = KC_BLACK;
+        kit_draw_text_centred(canvas, style, c, 3, "2");
+    }
+    return canvas;
+}
+
 std::vector<SpriteFrame> misc2_frames() {
     std::vector<KitCanvas> canvases(KIT_MISC2_FRAMES);
     for (KitCanvas& canvas : canvases)
         canvas = spare_frame();
-    canvases[KIT_FRAME2_CRITERION_MARK] = canvas_from_art(CHECK_MARK);
+    for (int kind = 0; kind < 3; ++kind) canvases[static_cast<std::size_t>(kind)] = game_icon(kind);
+    canvases[KIT_FRAME2_CRITERION_MARK] = canvas_from_art(CHECK_MARK); // also the marked game
     canvases[KIT_FRAME2_COLUMN_THUMB] = scroll_thumb(24, 18, KC_TRACK_LIGHT, true);
     canvases[KIT_FRAME2_SCROLL_LEFT] = column_arrow(true, false);
     canvases[KIT_FRAME2_SCROLL_RIGHT] = column_arrow(false, false);
