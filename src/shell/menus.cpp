@@ -27,6 +27,7 @@
 #include "shell/loadgame.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
+#include "statistics/statscr.h"
 
 namespace vellamore {
 
@@ -350,11 +351,11 @@ int season_menu_command(int item) {
         return run_item_screen(SCREEN_TEAM_SCHEDULE);
     }
     case 3: return run_item_screen(SCREEN_LEAGUE_SCHEDULE);
+    case 5: return leaders_menu();
     case 6: return run_item_screen(SCREEN_GAMES_OF_NOTE);
-    // New season, standings, leaders, All-Star matchup: not written yet.
+    // New season, standings, All-Star matchup: not written yet.
     case 1:
     case 4:
-    case 5:
     case 7: return not_available(MENU_SEASON, item);
     default: return MENU_TITLE_SCREEN;
     }

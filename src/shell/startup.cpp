@@ -46,6 +46,8 @@
 #include "shell/setbox.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
+#include "statistics/cardpop.h"
+#include "statistics/statscr.h"
 
 namespace vellamore {
 
@@ -170,6 +172,9 @@ void register_program_screens() {
     register_load_game_screen();
     register_games_of_note_screens();
     register_gm_setup_screen();
+    register_leaders_screen();
+    register_situational_screen();
+    register_card_screens();
 }
 
 void connect_program_services() {

@@ -28,5 +28,9 @@ void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the tex
 void paint_load_game_picture(KitCanvas& canvas, int image);      // 23, the saved games
 void paint_games_of_note_picture(KitCanvas& canvas, int image);  // 16, the games-of-note criteria
 void paint_gm_setup_picture(KitCanvas& canvas, int image);       // 46, human and computer teams
+void paint_leaders_picture(KitCanvas& canvas, int image);        // 39, the statistical leaders
+void paint_situational_picture(KitCanvas& canvas, int image);    // 207, situational statistics
+// The player card's pages: 72, 210, 211 (batter), 73, 213, 214 (pitcher), 74 (fielding).
+void paint_card_page(KitCanvas& canvas, int image);
 
 } // namespace vellamore
