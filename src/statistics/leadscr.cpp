@@ -329,6 +329,14 @@ const ScreenDescriptor leaders_screen = leaders_layout.descriptor(
 } // namespace
 
 int leaders_menu() {
+    // Both screens must be there, or the alternation would never end: the runner's refusal of
+    // the missing one is the answer then.
+    if (screen_descriptor(SCREEN_LEADERS) == nullptr ||
+        screen_descriptor(SCREEN_SITUATIONAL_STATS) == nullptr) {
+        run_screen(screen_descriptor(SCREEN_LEADERS) == nullptr ? SCREEN_LEADERS
+                                                                : SCREEN_SITUATIONAL_STATS);
+        return RESULT_STAY;
+    }
     int code = RESULT_LEADERS;
     while (code == RESULT_LEADERS || code == RESULT_SITUATIONAL)
         code = run_screen(code == RESULT_LEADERS ? SCREEN_LEADERS : SCREEN_SITUATIONAL_STATS);

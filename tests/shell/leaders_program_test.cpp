@@ -316,7 +316,36 @@ TEST_F(LeadersProgram, TheListsPrintTheRowsOfTheTeamFilesAndCopies) {
         add(script, {"expect-screen " + std::to_string(s.situational ? 99 : 35)});
         pages.push_back(s);
     };
+    // Every heading of a group, the columns scrolled one step at a time to reach it.
+    const auto every_heading = [&](int categories) {
+        for (int category = 1; category < categories; ++category) {
+            while (category > static_cast<int>(s.first_column) + 6) {
+                add(script, click(576, 283)); // the column scroller's right arrow
+                ++s.first_column;
+            }
+            add(script, click(294 + 45 * (category - static_cast<int>(s.first_column)), 85));
+            s.category = category;
+            print();
+        }
+    };
     print();                         // both leagues' batters, HIST SEASON, AB, MOST, QUALIFY
+    every_heading(BATTING_CATEGORIES);
+    add(script, click(268, 388));    // FIELDING
+    s.group = LEADER_GROUP_FIELDING;
+    s.category = 0;
+    s.first_column = 0;
+    print();
+    every_heading(FIELDING_CATEGORIES);
+    add(script, click(268, 364));    // PITCHING
+    s.group = LEADER_GROUP_PITCHING;
+    s.category = 0;
+    s.first_column = 0;
+    print();
+    every_heading(PITCHING_CATEGORIES);
+    add(script, click(268, 340));    // BATTING again
+    s.group = LEADER_GROUP_BATTING;
+    s.category = 0;
+    s.first_column = 0;
     add(script, click(574, 364));    // SIM SEASON
     s.kind = LEADER_KIND_SIMULATED;
     print();

@@ -199,6 +199,23 @@ TEST_F(LeaderListTest, RowTeamTextsNeedAnIndexBelowThirty) {
     }
 }
 
+TEST_F(LeaderListTest, KindButtonsNameTheSeasonsOfTheGeneralManagerMode) {
+    struct Case {
+        std::uint8_t gm_mode, kind;
+        const char* label;
+    };
+    for (const Case& c : {Case{0, LEADER_KIND_HISTORICAL, "HIST SEASON"},
+                          Case{0, LEADER_KIND_SIMULATED, "SIM SEASON"},
+                          Case{1, LEADER_KIND_HISTORICAL, "LAST SEASON"},
+                          Case{1, LEADER_KIND_SIMULATED, "THIS SEASON"},
+                          Case{1, LEADER_KIND_PLAYOFFS, "SIM PLAYOFFS"},
+                          Case{1, LEADER_KIND_CHAMPIONSHIP, "SIM CHAMPS"},
+                          Case{1, LEADER_KIND_CAREER, "CAREER"}}) {
+        universe_->gm_mode = c.gm_mode;
+        EXPECT_EQ(leader_kind_label(c.kind), c.label);
+    }
+}
+
 // ---- situational values ----
 
 class SituationalValueTest : public ::testing::Test {
