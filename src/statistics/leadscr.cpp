@@ -306,9 +306,7 @@ void redraw_after_help() { redraw_leaders_screen(REDRAW_RELOAD, true); }
 int leaders_event(int event) {
     const LeaderScreenHooks hooks{SCREEN_LEADERS, COLUMN_SCROLL_START, redraw_after_popup, redraw_after_help,
                                   leaders_click};
-    const int result = answer_leader_event(event, hooks);
-    if (result != RESULT_STAY) free_leader_rows();
-    return result;
+    return answer_leader_event(event, hooks);
 }
 
 void leaders_setup(const ScreenDescriptor*, int) {

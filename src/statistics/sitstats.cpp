@@ -309,9 +309,7 @@ void redraw_after_help() { redraw_situational_screen(REDRAW_RELOAD, true); }
 int situational_event(int event) {
     const LeaderScreenHooks hooks{SCREEN_SITUATIONAL_STATS, COLUMN_SCROLL_START,
                                   redraw_after_popup, redraw_after_help, situational_click};
-    const int result = answer_leader_event(event, hooks);
-    if (result != RESULT_STAY) free_leader_rows();
-    return result;
+    return answer_leader_event(event, hooks);
 }
 
 void situational_setup(const ScreenDescriptor*, int) {

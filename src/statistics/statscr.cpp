@@ -312,7 +312,9 @@ int open_card_of_row(int row, void (*redraw_after_card)()) {
     return RESULT_STAY;
 }
 
-int answer_leader_event(int event, const LeaderScreenHooks& hooks) {
+namespace {
+
+int answer_event(int event, const LeaderScreenHooks& hooks) {
     if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() == 0) {
         if (list_scroll_mouse(list_first_row, list_thumb_percent, LEADER_SCROLL_X,
                               LEADER_SCROLL_TOP, LEADER_SCROLL_BOTTOM,
@@ -356,6 +358,14 @@ int answer_leader_event(int event, const LeaderScreenHooks& hooks) {
         return result;
     }
     return code >= KEY_F7 && code <= KEY_F9 ? RESULT_STAY : code;
+}
+
+} // namespace
+
+int answer_leader_event(int event, const LeaderScreenHooks& hooks) {
+    const int result = answer_event(event, hooks);
+    if (result != RESULT_STAY) free_leader_rows();
+    return result;
 }
 
 } // namespace vellamore

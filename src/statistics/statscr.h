@@ -100,7 +100,7 @@ void draw_leader_scrollers(int column_scroll_start);
 int open_card_of_row(int row, void (*redraw_after_card)());
 
 // The events both screens answer alike. `click` gets Enter and clicks (with the field), scroll
-// codes included.
+// codes included. A result that leaves the screen gives the list up first.
 struct LeaderScreenHooks {
     int screen;
     int column_scroll_start;

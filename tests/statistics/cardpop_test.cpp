@@ -14,6 +14,7 @@
 #include "generic/input.h"
 #include "generic/scrolbar.h"
 #include "kitassets.h"
+#include "kitdraw.h"
 #include "model/fixed_text.h"
 #include "model/stload.h"
 #include "model/averages.h"
@@ -201,6 +202,8 @@ TEST_F(CardRunTest, APitcherOpensOnPageOneWithThePortraitOfThePortraitFile) {
     Script script;
     script.then([&] {
         EXPECT_EQ(host::current_screen_number(), SCREEN_PITCHER_CARD_1);
+        // The overlay of page 1 lies at (33, 35): its inner ring six pixels in.
+        EXPECT_EQ(work_screen[(35 + 6) * SCREEN_WIDTH + 33 + 6], KC_PANEL_RAMP + 10);
         // Portrait 12 at (42, 45): its first row as the portrait file holds it.
         portrait_row.assign(work_screen + 45 * SCREEN_WIDTH + 42,
                             work_screen + 45 * SCREEN_WIDTH + 42 + PORTRAIT_WIDTH);
