@@ -27,15 +27,17 @@ constexpr int GRID_LEFT = 180;
 
 // ---- field tables ----
 
+// The identity line in two rows right of the portrait, spaced so that every text keeps its
+// own place on a printed page too.
 void add_header(ScreenLayout& l) {
-    static constexpr int WIDTHS[12] = {80, 60, 24, 30, 34, 24, 24, 16, 16, 12, 32, 32};
-    int left = 178;
-    for (int width : WIDTHS) {
-        l.box(BOX_FILL, 52, left, width, BOX_HEIGHT, BOX_FILL);
-        left += width + 3;
-    }
+    static constexpr int PLACES[12][3] = {
+        {48, 178, 100}, {48, 290, 80}, {48, 380, 40}, {48, 430, 40},  // names, number, portrait
+        {72, 178, 44},  {72, 230, 30}, {72, 268, 30}, {72, 306, 20},  // year, age, exp, bats
+        {72, 334, 20},  {72, 362, 12}, {72, 382, 40}, {72, 430, 40}}; // throws, -, positions
+    for (const auto& place : PLACES)
+        l.box(BOX_FILL, place[0], place[1], place[2], BOX_HEIGHT, BOX_FILL);
 }
-int add_title(ScreenLayout& l) { return l.box(RESTORE_COLOUR, 74, 178, 417, 20, RESTORE_COLOUR); }
+int add_title(ScreenLayout& l) { return l.box(RESTORE_COLOUR, 88, 178, 417, 18, RESTORE_COLOUR); }
 void add_row(ScreenLayout& l, int top, int count, int left = GRID_LEFT, int pitch = 42,
              int width = 38) {
     for (int i = 0; i < count; ++i) l.box(BOX_FILL, top, left + pitch * i, width, BOX_HEIGHT, BOX_FILL);
@@ -97,7 +99,7 @@ ScreenLayout pitcher_1_layout() {
     ScreenLayout l(CARD_IMAGE_BASE);
     add_header(l);
     add_title(l);                            // 12
-    add_row(l, 120, 4);                      // 13-16
+    add_row(l, 120, 4, GRID_LEFT, 60, 50);   // 13-16
     add_row(l, 165, 4, GRID_LEFT, 90, 80);   // 17-20
     add_row(l, 183, 4, GRID_LEFT, 90, 30);   // 21-24
     add_split_grid(l, 230);                  // 25-54

@@ -11,18 +11,21 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datakit.h"
+#include "generic/fields.h"
 #include "model/fixed_text.h"
 #include "model/stutil.h"
 #include "model/stload.h"
 #include "model/ststrngs.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "statistics/cardpop.h"
 #include "statistics/sitstats.h"
 #include "statistics/statlead.h"
 #include "../test_files.h"
@@ -50,6 +53,13 @@ struct PrintedRow {
 // runs to the next anchor, where the next column's text begins.
 constexpr int LEADERS_ANCHORS[11] = {2, 4, 25, 31, 36, 42, 48, 53, 59, 64, 70};
 constexpr int SITUATIONAL_ANCHORS[11] = {22, 25, 42, 45, 49, 53, 57, 60, 64, 67, 71};
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -451,53 +461,122 @@ TEST_F(LeadersProgram, PostSeasonKindsWithoutCopiesSayWhyAndKeepTheList) {
     check_page(printed[0], Settings{}, "after SIM PLAYOFFS");
 }
 
+// The words of a page and how often each stands there.
+std::map<std::string, int> word_counts(const std::vector<std::string>& page) {
+    std::map<std::string, int> counts;
+    for (const std::string& line : page)
+        for (const std::string& w : words(line)) ++counts[w];
+    return counts;
+}
+
 TEST_F(LeadersProgram, ARightClickOpensTheCardWhosePagesPrintTheRecordOfTheView) {
+    // A batter's card from the first row, a pitcher's from the first row of the pitching
+    // group: every page through its tabs and buttons, each printed; F3 and F4 on the way.
+    struct PagePrint {
+        int screen;
+        int block;
+    };
+    std::vector<PagePrint> expected;
     std::vector<std::string> script = OPEN_LEADERS;
-    add(script, {"rclick 100 100", "polls 3", "expect-screen 101"});
-    add(script, PRINT);
-    add(script, {"expect-screen 101", "key F3", "polls 2"});
-    add(script, PRINT);
-    add(script, click(525, 414)); // FIELDING
-    add(script, {"expect-screen 71"});
-    add(script, PRINT);
-    add(script, click(115, 414)); // DONE
+    const auto page = [&](int screen, int block, const std::vector<std::string>& how) {
+        add(script, how);
+        add(script, {"expect-screen " + std::to_string(screen)});
+        add(script, PRINT);
+        expected.push_back({screen, block});
+    };
+    page(101, 0, {"rclick 100 100", "polls 3"});
+    page(101, 1, {"key F3", "polls 2"});          // the simulated season
+    page(102, 1, click(190, 388));
+    page(103, 1, click(280, 388));
+    page(71, 1, click(525, 414));                  // FIELDING
+    page(104, 1, click(525, 414));                 // PITCHING
+    add(script, click(115, 414));                  // DONE: the leaders in their own view
     add(script, {"expect-screen 35"});
     add(script, PRINT);
+    add(script, click(268, 364));                  // PITCHING: the first pitcher's card
+    page(104, 0, {"rclick 100 100", "polls 3"});
+    page(105, 0, click(190, 388));
+    page(106, 0, click(280, 388));
+    page(106, 2, {"key F4", "polls 2"});           // the career block
+    page(101, 2, click(300, 414));                 // BATTING
+    page(102, 2, click(190, 388));
+    page(103, 2, click(280, 388));
+    add(script, click(115, 414));
+    add(script, {"expect-screen 35"});
     add(script, EXIT_FROM_SCREEN);
     ASSERT_EQ(run_program(script), 8) << read_bytes(root_ / "err.txt");
     const auto printed = printed_pages(work() / "prn.txt");
-    ASSERT_EQ(printed.size(), 4u);
-    // The first row's player, found in the files.
-    const std::vector<PrintedRow> rows = list_rows(printed[3], false);
-    ASSERT_FALSE(rows.empty());
-    const PlayerRecord* historical = nullptr;
-    const PlayerRecord* simulated = nullptr;
+    ASSERT_EQ(printed.size(), expected.size() + 1);
+
+    // The two players: the first rows of the lists, found in the files.
     const std::vector<TeamRecord> teams = teams_of(LEADER_KIND_HISTORICAL);
-    for (const TeamRecord& team : teams)
+    const auto find_player = [&teams](const std::string& name, const std::string& team_name,
+                                      int& team_index, int& slot_found) {
+        for (std::size_t t = 0; t < teams.size(); ++t)
+            for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+                char full[40] = {};
+                player_full_name(teams[t].players[0][slot], full);
+                if (team_slot_used(teams[t], slot) && name == full &&
+                    team_name == field_text(teams[t].abbreviation)) {
+                    team_index = static_cast<int>(t);
+                    slot_found = slot;
+                }
+            }
+    };
+    const std::vector<PrintedRow> batters = list_rows(printed[6], false); // after the first DONE
+    check_page(printed[6], Settings{}, "after the batter's card");
+    ASSERT_FALSE(batters.empty());
+    int batter_team = -1, batter_slot = -1;
+    find_player(batters[0].name, batters[0].team, batter_team, batter_slot);
+    ASSERT_GE(batter_team, 0) << batters[0].name;
+    // The pitcher: the best innings of the historical block with QUALIFY on, as the list ranks.
+    Settings pitching;
+    pitching.group = LEADER_GROUP_PITCHING;
+    leader_group = LEADER_GROUP_PITCHING;
+    leader_kind = LEADER_KIND_HISTORICAL;
+    leader_qualify = 1;
+    leader_direction = LEADER_MOST;
+    leader_view = LEADER_VIEW_ALL;
+    int pitcher_team = -1, pitcher_slot = -1;
+    std::uint32_t best = 0;
+    char scratch[LEADER_TEXT_SIZE];
+    for (std::size_t t = 0; t < teams.size(); ++t)
         for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
-            char name[40] = {};
-            player_full_name(team.players[0][slot], name);
-            if (team_slot_used(team, slot) && rows[0].name == name &&
-                rows[0].team == field_text(team.abbreviation)) {
-                historical = &team.players[0][slot];
-                simulated = &team.players[1][slot];
+            if (!team_slot_used(teams[t], slot) || !team_slot_is_pitcher(teams[t], slot)) continue;
+            const std::uint32_t key = pitching_leader_value(teams[t].players[0][slot], 0, 2, scratch);
+            if (pitcher_team < 0 || key > best) {
+                best = key;
+                pitcher_team = static_cast<int>(t);
+                pitcher_slot = slot;
             }
         }
-    ASSERT_NE(historical, nullptr) << rows[0].name;
-    const auto page_has = [](const std::vector<std::string>& page, const std::string& text) {
-        for (const std::string& line : page)
-            if (line.find(text) != std::string::npos) return true;
-        return false;
-    };
-    const auto at_bats = [](const PlayerRecord& r) {
-        return std::to_string(r.at_bats[0] + r.at_bats[1]);
-    };
-    EXPECT_TRUE(page_has(printed[0], std::string(field_text(historical->last_name))));
-    EXPECT_TRUE(page_has(printed[0], at_bats(*historical)));
-    EXPECT_TRUE(page_has(printed[1], at_bats(*simulated))); // F3: the simulated season
-    EXPECT_TRUE(page_has(printed[2], std::to_string(simulated->putouts[0] + simulated->putouts[1])));
-    // After DONE the list is the one of before, in the historical view.
-    check_page(printed[3], Settings{}, "after the card");
+    ASSERT_GE(pitcher_team, 0);
+
+    card_situation = 0;
+    card_pitching_situation = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < expected.size(); ++i, ++at) {
+        if (i == 6) ++at; // the leaders' page printed between the two cards
+        const bool first_card = i < 6;
+        TeamRecord team = teams[static_cast<std::size_t>(first_card ? batter_team : pitcher_team)];
+        PlayerRecord record = team.players[expected[i].block][first_card ? batter_slot : pitcher_slot];
+        SCOPED_TRACE("card page " + std::to_string(expected[i].screen) + " of block " +
+                     std::to_string(expected[i].block));
+        // Every text of the page stands on the printout (the fielding page's fixed header
+        // lines run into its boxes, so only its title and counts are looked for there).
+        std::map<std::string, int> wanted;
+        const int last_field = expected[i].screen == 71 ? 12 : 60;
+        for (int field = 0; field <= last_field; ++field) {
+            char text[FIELD_TEXT_BYTES] = {};
+            card_field_text(expected[i].screen, record, field, text);
+            for (const std::string& w : words(text)) ++wanted[w];
+        }
+        const std::map<std::string, int> have = word_counts(printed[at]);
+        for (const auto& [w, n] : wanted) {
+            const auto found = have.find(w);
+            EXPECT_GE(found == have.end() ? 0 : found->second, n) << "\"" << w << "\"";
+        }
+    }
 }
 
 } // namespace
