@@ -447,7 +447,7 @@ TEST_F(LeadersProgram, PostSeasonKindsWithoutCopiesSayWhyAndKeepTheList) {
     }
     std::vector<std::string> script = OPEN_LEADERS;
     add(script, click(574, 388)); // SIM PLAYOFFS: the message, then the list as it was
-    add(script, {"shot message.png", "key ENTER", "polls 2"});
+    add(script, {"key X", "polls 2"}); // ends the message's wait; the screen ignores it
     add(script, PRINT);
     add(script, EXIT_FROM_SCREEN);
     const int code = run_program(script);
