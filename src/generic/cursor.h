@@ -6,6 +6,8 @@ namespace vellamore {
 
 // The arrow: frame 6 of sprite set 0. Every screen and popup restores it when it ends.
 constexpr int CURSOR_ARROW = 6;
+// The busy cursor: frame 7 of sprite set 0.
+constexpr int CURSOR_BUSY = 7;
 
 // Takes the arrow as the image, allocates the save-under buffer, installs the mouse handler
 // (ending the program when no mouse answers), sets the limits to keep the image on the screen

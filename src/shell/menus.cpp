@@ -29,6 +29,7 @@
 #include "shell/loadgame.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
+#include "statistics/statscr.h"
 
 namespace vellamore {
 
@@ -354,9 +355,9 @@ int season_menu_command(int item) {
     case 3: return run_item_screen(SCREEN_LEAGUE_SCHEDULE);
     case 1: return start_new_season();
     case 4: return show_standings(standings_league_shown);
+    case 5: return leaders_menu();
     case 6: return run_item_screen(SCREEN_GAMES_OF_NOTE);
-    // Leaders, All-Star matchup: not written yet.
-    case 5:
+    // All-Star matchup: not written yet.
     case 7: return not_available(MENU_SEASON, item);
     default: return MENU_TITLE_SCREEN;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "generic/cursor.h" // CURSOR_BUSY
 #include "model/stload.h"
 #include "model/universe.h"
 
@@ -22,8 +23,6 @@ constexpr int MENU_GM_SET_UP = 112; // GM Options, "GM Set Up"
 constexpr std::uint64_t UNIVERSE_COPY_DISK_SPACE = 8242395;
 // Copies of read-only universes go to "teams35\<n>\" for the first free n up to this.
 constexpr int UNIVERSE_COPY_LAST_NUMBER = 253;
-// The busy cursor: frame 7 of sprite set 0 (the arrow is frame 6).
-constexpr int CURSOR_BUSY = 7;
 
 // The six menu handlers: each runs what its item stands for and returns the next menu code,
 // MENU_TITLE_SCREEN for the title screen. Items outside a menu give MENU_TITLE_SCREEN, and so

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "generic/sctrans.h"
 #include "generic/vga.h"
@@ -12,6 +13,7 @@
 #include "model/stload.h"
 #include "model/ststrngs.h"
 #include "model/utility.h"
+#include "statistics/cardpop.h"
 
 namespace vellamore {
 
@@ -76,9 +78,11 @@ void switch_shown_side() {
         copy_team_record(*other, *current_team);
 }
 
-int open_player_card(const TeamRecord&, int) {
-    run_screen(SCREEN_BATTER_CARD_1);
-    return RESULT_STAY;
+int open_player_card(const TeamRecord& team, int slot) {
+    // The card repairs unnamed pitch types in the record it shows: it works on a copy, so the
+    // game's teams stay as they were set up.
+    auto shown = std::make_unique<TeamRecord>(team);
+    return show_player_card(*shown, slot, CARD_IMAGE_BASE);
 }
 
 int open_head_to_head(const TeamRecord&, const TeamRecord&, int, int) {

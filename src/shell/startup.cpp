@@ -56,6 +56,8 @@
 #include "shell/setbox.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
+#include "statistics/cardpop.h"
+#include "statistics/statscr.h"
 
 namespace vellamore {
 
@@ -197,6 +199,9 @@ void register_program_screens() {
     register_schedule_screens();
     register_new_season_screen();
     register_playoff_teams_screen();
+    register_leaders_screen();
+    register_situational_screen();
+    register_card_screens();
 }
 
 void connect_program_services() {

@@ -275,30 +275,34 @@ int leader_position_matches(const PlayerRecord& record, std::uint8_t filter) {
 
 namespace {
 
-std::uint32_t group_key(const PlayerRecord& record, int category, int split) {
-    char scratch[LEADER_TEXT_SIZE];
+std::uint32_t group_key(const PlayerRecord& record, int category, int split, char* text) {
     if (leader_group == LEADER_GROUP_PITCHING)
-        return pitching_leader_value(record, category, split, scratch);
+        return pitching_leader_value(record, category, split, text);
     if (leader_group == LEADER_GROUP_FIELDING)
-        return fielding_leader_value(record, category, scratch);
-    return batting_leader_value(record, category, split, scratch);
+        return fielding_leader_value(record, category, text);
+    return batting_leader_value(record, category, split, text);
 }
 
 } // namespace
 
 void sort_leaders(int category, int split, std::uint8_t direction) {
+    sort_leaders_by(category, split, direction, group_key);
+}
+
+void sort_leaders_by(int category, int split, std::uint8_t direction, LeaderCellFunction key) {
+    char scratch[LEADER_TEXT_SIZE];
     const int count = std::min<int>(leader_count, static_cast<int>(leader_rows.size()));
     const bool most = direction == LEADER_MOST;
     for (int i = 1; i < count; ++i) {
         const PlayerRecord taken = leader_rows[i];
-        const std::uint32_t k = group_key(taken, category, split);
+        const std::uint32_t k = key(taken, category, split, scratch);
         int lo = 0;
         int hi = i - 1;
         int mid = 0;
         std::uint32_t m = 0;
         while (lo <= hi) {
             mid = (lo + hi) / 2;
-            m = group_key(leader_rows[mid], category, split);
+            m = key(leader_rows[mid], category, split, scratch);
             if (lo == hi || m == k) break;
             if (most ? m < k : m > k)
                 hi = mid;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/player.h"
+#include "model/team.h"
 
 namespace vellamore {
 
@@ -97,6 +98,73 @@ int season_games_for_year(int year);
 // 1 when the player fits the position filter (a position code, a pitcher role, infielders,
 // outfielders, all pitchers or all batters), else 0.
 int leader_position_matches(const PlayerRecord& record, std::uint8_t filter);
+
+// ---- The gathered list ----------------------------------------------------------------------
+
+// The rest of the leaders' settings (the screens reset them at every set-up).
+constexpr std::uint8_t LEADER_LIST_BATTERS = 19; // leader_players: the list holds non-pitchers
+constexpr std::uint8_t LEADER_LIST_PITCHERS = 0;
+constexpr std::uint8_t LEADER_BOTH_LEAGUES = 3; // leader_league: 0 first, 1 second, 3 both
+constexpr std::uint8_t LEADER_SPLIT_BOTH = 2;   // leader_split: 0 vs left, 1 vs right
+extern std::uint8_t leader_players;
+extern std::uint8_t leader_league;
+extern std::uint8_t leader_split;
+extern std::uint8_t leader_category;
+extern int leader_column_count;
+
+// The post-season copies a kind reads: "playoffs.<code>" (kind 3), "series.<code>" (kind 4).
+const char* postseason_copy_name(std::uint8_t kind);
+// Reads the post-season copy of the kind of a team code; false when the kind has no copies or
+// the copy is missing or not whole (the team then took no part).
+bool read_postseason_copy(std::uint8_t kind, std::uint8_t code, TeamRecord& buffer);
+
+// The list becomes `count` zeroed records.
+void replace_leader_rows(int count);
+// Appends at the first entry not yet filled since the last replace; never past leader_count.
+void append_leader_row(const PlayerRecord& record);
+
+// Used non-pitchers and pitchers (block 0 decides) over the cached teams of league 0 or 1.
+int count_league_batters(int league);
+int count_league_pitchers(int league);
+// Appends them, taken from block 0..2, in cache and slot order.
+void gather_league_batters(int league, int block);
+void gather_league_pitchers(int league, int block);
+// The same on the working team (current_team).
+int count_current_team_batters();
+int count_current_team_pitchers();
+void gather_current_team_batters(int block);
+void gather_current_team_pitchers(int block);
+// The same over the post-season copies of the kind of a league, taken from block 1.
+int count_league_copy_batters(int league, std::uint8_t kind);
+int count_league_copy_pitchers(int league, std::uint8_t kind);
+void gather_league_copy_batters(int league, std::uint8_t kind);
+void gather_league_copy_pitchers(int league, std::uint8_t kind);
+// The same in one team's copy; the gathers replace the list by exactly its players.
+int count_copy_batters(std::uint8_t code, std::uint8_t kind);
+int count_copy_pitchers(std::uint8_t code, std::uint8_t kind);
+void gather_copy_batters(std::uint8_t code, std::uint8_t kind);
+void gather_copy_pitchers(std::uint8_t code, std::uint8_t kind);
+// Team codes of a league (0, 1) that have a copy of the kind.
+int count_postseason_copies(int league, std::uint8_t kind);
+// The code of the working team's post-season copy of the kind, 255 when it has none.
+std::uint8_t current_team_postseason_code(std::uint8_t kind);
+
+// Every record zeroed with team code 255, the BY TEAM list's empty rows.
+void clear_leader_rows();
+// The BY TEAM list: one team total a team, for a league selection (0, 1, 3) and kind.
+void gather_league_team_totals(int league, int block);
+void gather_copy_team_totals(int league, std::uint8_t kind);
+void gather_by_team(std::uint8_t leagues, std::uint8_t kind);
+
+// Rebuilds the list for leader_view from the league selection, the players (19, 0) and the
+// kind. A selection without records keeps the list as it was.
+void gather_leaders(std::uint8_t leagues, std::uint8_t players, std::uint8_t kind);
+
+// The value function of a list cell: writes its text and returns its sort key.
+using LeaderCellFunction = std::uint32_t (*)(const PlayerRecord& record, int category, int split,
+                                             char* text);
+// The sort below with the keys of another value function.
+void sort_leaders_by(int category, int split, std::uint8_t direction, LeaderCellFunction key);
 
 // Sorts leader_rows[0 .. leader_count - 1] in place by the key of the category in the group
 // leader_group: direction LEADER_MOST puts larger keys first, LEADER_LEAST smaller ones.

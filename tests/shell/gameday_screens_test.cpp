@@ -19,6 +19,7 @@
 #include "model/stload.h"
 #include "model/universe.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "season/allstar.h"
 #include "season/seasonui.h"
 #include "shell/gameopts.h"
@@ -239,6 +240,39 @@ TEST_F(GameDayTest, RestoreAfterTheBattingOrderScreenGivesBackTheOpeningLineup) 
     EXPECT_NE(std::memcmp(&after_moves.batting_order, &opening.batting_order, sizeof opening.batting_order), 0);
     EXPECT_NE(std::memcmp(&after_moves.bench, &opening.bench, sizeof opening.bench), 0);
     EXPECT_EQ(std::memcmp(game_record, &opening, sizeof(GameRecord)), 0);
+    EXPECT_TRUE(script_finished());
+    release_game_teams();
+}
+
+// A right click on a row of the defence screen opens that player's card over it; its DONE
+// comes back to the screen, and neither the game nor the team it was opened on has changed.
+TEST_F(GameDayTest, ARightClickOnARowOpensThePlayersCardAndDoneComesBack) {
+    allocate_game_record();
+    game_record->home_code = 0;
+    game_record->visiting_code = 1;
+    game_record->kind = GAME_KIND_EXHIBITION;
+    attach_game_teams(0, 1);
+    set_game_leagues();
+    init_game_options();
+    init_game_record();
+    const GameRecord before = *game_record;
+    const std::string home_before = team_bytes(*home_team);
+    int card_screen = 0, after_done = 0;
+    Script script;
+    script.quiet();
+    script.then([] { host::push_mouse(100, 66, host::MOUSE_RIGHT); });
+    script.then([] { host::push_mouse(100, 66, 0); }).quiet();
+    script.then([&] { card_screen = host::current_screen_number(); });
+    script.click(115, 414).quiet().quiet().quiet();             // the card's DONE
+    script.then([&] { after_done = host::current_screen_number(); });
+    script.click(540, 465);                                     // DONE
+    play(script);
+
+    run_defense_screen(*game_record);
+    EXPECT_TRUE(card_screen == 101 || card_screen == 104) << card_screen;
+    EXPECT_EQ(after_done, 10);
+    EXPECT_EQ(std::memcmp(game_record, &before, sizeof(GameRecord)), 0);
+    EXPECT_EQ(team_bytes(*home_team), home_before);
     EXPECT_TRUE(script_finished());
     release_game_teams();
 }

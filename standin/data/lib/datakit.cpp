@@ -46,6 +46,7 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
         {"the sprite sets", [](const KitOptions& o) { return write_sprite_sets(o.data_dir); }},
         {"the sprite fonts", [](const KitOptions& o) { return write_sprite_fonts(o.data_dir); }},
         {"the pictures", [](const KitOptions& o) { return write_pictures(o.data_dir); }},
+        {"port35\\portrait.ani", [](const KitOptions& o) { return write_portraits(o.data_dir); }},
         {"music35\\", [](const KitOptions& o) { return write_music_tracks(o.data_dir, o.seed); }},
         {"video35\\", [](const KitOptions& o) { return write_movies(o.data_dir, o.seed); }},
     };

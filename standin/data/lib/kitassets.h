@@ -133,5 +133,8 @@ std::string kit_picture_label(int image);
 KitCanvas kit_picture(int image);
 // Writes every picture once (numbers sharing a file name write it once).
 bool write_pictures(const std::string& data_dir);
+// "port35\portrait.ani": the portraits 0..813 as the cards draw them (a 16-bit count, then
+// per portrait a 12-byte frame header and 125 x 128 pixels).
+bool write_portraits(const std::string& data_dir);
 
 } // namespace vellamore

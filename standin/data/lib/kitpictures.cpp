@@ -5,12 +5,17 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "datakit.h"
+#include "generic/animate.h"
 #include "generic/cmpload.h"
 #include "generic/vga.h"
 #include "kitassets.h"
+#include "kitcommon.h"
 #include "kitscreens.h"
+#include "model/player.h"
+#include "model/utility.h"
 
 namespace vellamore {
 
@@ -76,6 +81,7 @@ constexpr PainterEntry PAINTERS[] = {
     {21, paint_ballpark_picture},
     {22, paint_title_picture},
     {23, paint_load_game_picture},
+    {39, paint_leaders_picture},
     {40, paint_position_picker},
     {43, paint_playoff_teams_picture},
     {44, paint_universe_selection},
@@ -84,6 +90,9 @@ constexpr PainterEntry PAINTERS[] = {
     {54, paint_game_defense_picture},
     {55, paint_game_defense_picture},
     {71, paint_configuration_picture},
+    {72, paint_card_page},
+    {73, paint_card_page},
+    {74, paint_card_page},
     {75, paint_help_picture},
     {76, paint_print_popup},
     {100, paint_credits_page},
@@ -95,6 +104,11 @@ constexpr PainterEntry PAINTERS[] = {
     {107, paint_league_team_picker},
     {110, paint_title_splash},
     {192, paint_select_list_overlay},
+    {207, paint_situational_picture},
+    {210, paint_card_page},
+    {211, paint_card_page},
+    {213, paint_card_page},
+    {214, paint_card_page},
     {216, paint_save_name_picture},
 };
 
@@ -237,6 +251,56 @@ bool write_pictures(const std::string& data_dir) {
             return false;
     }
     return true;
+}
+
+namespace {
+
+// One portrait: a shaded backdrop, a face and a cap whose shades and sizes follow the number,
+// so that neighbouring portraits differ.
+std::vector<std::uint8_t> portrait_pixels(int number) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(PORTRAIT_WIDTH) * PORTRAIT_HEIGHT);
+    const int face_rx = 30 + number % 9;
+    const int face_ry = 38 + number % 7;
+    const std::uint8_t skin = static_cast<std::uint8_t>(KC_CLAY_RAMP + 6 + number % 8);
+    const std::uint8_t cap = static_cast<std::uint8_t>(KC_PANEL_RAMP + number % 16);
+    for (int y = 0; y < PORTRAIT_HEIGHT; ++y)
+        for (int x = 0; x < PORTRAIT_WIDTH; ++x) {
+            const int dx = x - PORTRAIT_WIDTH / 2;
+            const int dy = y - 70;
+            std::uint8_t colour = static_cast<std::uint8_t>(KC_GREY_RAMP + 4 + y * 8 / PORTRAIT_HEIGHT);
+            if (dx * dx * face_ry * face_ry + dy * dy * face_rx * face_rx <=
+                face_rx * face_rx * face_ry * face_ry)
+                colour = skin;
+            if (y < 70 - face_ry + 18 && std::abs(dx) <= face_rx + 4 && y > 70 - face_ry - 6)
+                colour = cap;
+            if (y > 118) colour = cap; // the shirt
+            pixels[static_cast<std::size_t>(y) * PORTRAIT_WIDTH + x] = colour;
+        }
+    for (int eye : {-12, 12})
+        for (int y = 62; y < 67; ++y)
+            for (int x = PORTRAIT_WIDTH / 2 + eye - 2; x < PORTRAIT_WIDTH / 2 + eye + 3; ++x)
+                pixels[static_cast<std::size_t>(y) * PORTRAIT_WIDTH + x] = KC_BLACK;
+    return pixels;
+}
+
+} // namespace
+
+bool write_portraits(const std::string& data_dir) {
+    std::vector<std::uint8_t> file;
+    const std::uint16_t count = PORTRAIT_MAX + 1;
+    file.reserve(PORTRAIT_FIRST_FRAME + std::size_t{count} * PORTRAIT_FRAME_SIZE);
+    file.push_back(static_cast<std::uint8_t>(count & 0xff));
+    file.push_back(static_cast<std::uint8_t>(count >> 8));
+    for (int number = 0; number < count; ++number) {
+        SpriteFrameHeader header{};
+        header.height = PORTRAIT_HEIGHT;
+        header.width = PORTRAIT_WIDTH;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&header);
+        file.insert(file.end(), bytes, bytes + sizeof header);
+        const std::vector<std::uint8_t> pixels = portrait_pixels(number);
+        file.insert(file.end(), pixels.begin(), pixels.end());
+    }
+    return write_kit_file(data_dir, "port35\\portrait.ani", file.data(), file.size());
 }
 
 } // namespace vellamore

@@ -10,8 +10,10 @@
 #include <string>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "generic/screens2.h"
 #include "generic/vga.h"
 #include "generic/fields.h"
 #include "shell/ballpark.h"
@@ -19,6 +21,8 @@
 #include "shell/gamesetup.h"
 #include "shell/lineupx.h"
 #include "kitassets.h"
+#include "statistics/cardpop.h"
+#include "statistics/statscr.h"
 
 namespace vellamore {
 
@@ -808,3 +812,227 @@ void paint_game_lineup_picture(KitCanvas& canvas, int image) {
 
 } // namespace vellamore
 
+
+// ---- the statistics screens and the player card ----
+
+namespace vellamore {
+
+namespace {
+
+// The boxes of a registered screen's fields, in screen coordinates.
+Rect field_rect(const ScreenDescriptor* screen, int field) {
+    FieldGeometry g;
+    if (!descriptor_field(screen, field, g) || g.type == 0) return {0, 0, 0, 0};
+    const int top = static_cast<std::int16_t>(g.q[WORD_TOP]);
+    const int left = static_cast<std::int16_t>(g.q[WORD_LEFT]);
+    if (g.type == FIELD_SPRITE_BUTTON) return {left, top, 0, 0};
+    return {left, top, g.q[WORD_WIDTH], g.q[WORD_HEIGHT]};
+}
+
+KitTextStyle small_label_style() {
+    KitTextStyle style = plain_style(KC_WHITE, KC_BLACK);
+    style.face = KitFace::small;
+    return style;
+}
+
+// An engraved frame round fields first..last of a screen.
+void frame_fields(Sheet& s, const ScreenDescriptor* screen, int first, int last) {
+    Rect all = field_rect(screen, first);
+    for (int field = first + 1; field <= last; ++field) {
+        const Rect r = field_rect(screen, field);
+        const int right = std::max(all.left + all.width, r.left + r.width);
+        const int bottom = std::max(all.top + all.height, r.top + r.height);
+        all.left = std::min(all.left, r.left);
+        all.top = std::min(all.top, r.top);
+        all.width = right - all.left;
+        all.height = bottom - all.top;
+    }
+    paint_group_frame(s, grown(all, 3));
+}
+
+const ScreenDescriptor* registered(int number, void (*register_screens)()) {
+    if (screen_descriptor(number) == nullptr) register_screens();
+    return screen_descriptor(number);
+}
+
+// The list of both statistics screens: its well and rows, and the captions of the first four
+// columns above it.
+void paint_leader_list(Sheet& s, int left, int width, std::initializer_list<std::pair<int, std::string_view>> captions) {
+    paint_list_rows(s, left, 94, width, 13, 14, 12, KC_ROW_FILL);
+    for (const auto& [x, caption] : captions) text(s, small_label_style(), x, 82, caption);
+    paint_scroll_track(s, 591, 108, 247);
+}
+
+} // namespace
+
+void paint_leaders_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    const ScreenDescriptor* screen = registered(SCREEN_LEADERS, register_leaders_screen);
+    paint_caption(s, 320, 42, "STATISTICAL LEADERS", 2);
+    paint_leader_list(s, 10, 577, {{12, "RANK"}, {39, "NAME"}, {187, "TEAM"}, {235, "POS"}});
+    for (const auto& [first, last] : {std::pair{19, 20}, {21, 23}, {24, 26}, {27, 30}, {31, 33},
+                                      {34, 38}, {39, 40}})
+        frame_fields(s, screen, first, last);
+    paint_status_bar(s);
+}
+
+void paint_situational_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    const ScreenDescriptor* screen = registered(SCREEN_SITUATIONAL_STATS, register_situational_screen);
+    paint_caption(s, 376, 42, "SITUATIONAL STATS", 2);
+    paint_leader_list(s, 165, 422, {{167, "RANK"}, {202, "NAME"}, {325, "TEAM"}, {359, "POS"}});
+    // The situation buttons 35-48 and their labels; the park surfaces are named by the park's
+    // surface flag alone.
+    static constexpr std::string_view SITUATION_LABELS[14] = {
+        "APR",        "MAY",           "JUNE",        "JULY",        "AUGUST",
+        "SEPT / OCT", "LATE & CLOSE",  "SCORING POS", "HOME",        "AWAY",
+        "SURFACE ONE", "SURFACE TWO",  "DAY",         "NIGHT"};
+    for (int i = 0; i < 14; ++i) {
+        const Rect r = field_rect(screen, 35 + i);
+        text(s, small_label_style(), r.left + KIT_SMALL_SPRITE_BUTTON_WIDTH + 4, r.top + 4,
+             SITUATION_LABELS[i]);
+    }
+    text(s, heading_style(), 14, 66, "SITUATION");
+    for (const auto& [first, last] : {std::pair{19, 22}, {23, 25}, {26, 27}, {30, 31}, {32, 33}})
+        frame_fields(s, screen, first, last);
+    frame_fields(s, screen, 29, 29);
+    paint_status_bar(s);
+}
+
+namespace {
+
+// The labels of a card page: a label above a box, or left of it.
+struct CardLabel {
+    int field;
+    std::string_view words;
+    bool left = false;
+};
+
+const std::vector<CardLabel> HEADER_LABELS = {
+    {0, "LAST NAME"}, {1, "FIRST"}, {2, "NO"}, {3, "PORT"}, {4, "YEAR"}, {5, "AGE"},
+    {6, "EXP"},       {7, "B"},     {8, "T"},  {10, "POS1"}, {11, "POS2"}};
+
+// The rows of a split grid: rates and counts in ten columns, rows total, vs left, vs right.
+std::vector<CardLabel> split_grid_labels(int first_rate, int first_count,
+                                         std::initializer_list<std::string_view> columns) {
+    std::vector<CardLabel> labels;
+    int i = 0;
+    for (std::string_view column : columns) {
+        labels.push_back({i < 3 ? first_rate + i : first_count + i - 3, column});
+        ++i;
+    }
+    labels.push_back({first_rate, "TOTAL", true});
+    labels.push_back({first_rate + 3, "VS LEFT", true});
+    labels.push_back({first_rate + 6, "VS RIGHT", true});
+    return labels;
+}
+
+std::vector<CardLabel> row_labels(int first, std::initializer_list<std::string_view> words) {
+    std::vector<CardLabel> labels;
+    int field = first;
+    for (std::string_view w : words) labels.push_back({field++, w});
+    return labels;
+}
+
+std::vector<CardLabel> join(std::initializer_list<std::vector<CardLabel>> parts) {
+    std::vector<CardLabel> all = HEADER_LABELS;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+struct CardPicture {
+    int image;
+    int screen;
+    std::vector<CardLabel> labels;
+    int first_selector; // -1: none
+    int first_tab;      // -1: none
+};
+
+const std::vector<CardPicture>& card_pictures() {
+    static const std::vector<CardPicture> pictures = {
+        {72, SCREEN_BATTER_CARD_1,
+         join({split_grid_labels(12, 21, {"AVG", "SA", "OBA", "AB", "H", "2B", "3B", "HR", "SO", "BB"}),
+               row_labels(42, {"SPEED", "POWER", "BUNT", "CONTACT"})}),
+         -1, 50},
+        {210, SCREEN_BATTER_CARD_2,
+         join({row_labels(12, {"APR", "MAY", "JUN", "JUL", "AUG", "SEP"}),
+               row_labels(18, {"G", "R", "RBI", "SF", "SH", "IBB", "HBP", "SB", "CS"}),
+               row_labels(27, {"GB", "GB PUL", "GB OPP", "FB PUL", "FB OPP"}),
+               row_labels(32, {"PH AB", "PH H", "PH HR", "GIDP"}),
+               row_labels(36, {"L+C", "SCPOS", "STRK", "D/N", "H/A", "T/G"})}),
+         -1, 46},
+        {211, SCREEN_BATTER_CARD_3,
+         join({row_labels(13, {"AVG", "SA", "OBA", "AB", "H", "2B", "3B", "HR", "SO", "BB"})}), 26, 40},
+        {73, SCREEN_PITCHER_CARD_1,
+         join({row_labels(13, {"ERA", "ER", "IP", "END"}),
+               row_labels(17, {"PITCH 1", "PITCH 2", "PITCH 3", "PITCH 4"}),
+               split_grid_labels(25, 34, {"AVG", "SA", "OBA", "BF", "H", "2B", "3B", "HR", "BB", "SO"}),
+               {{21, "QUALITY", true}}}),
+         -1, 58},
+        {213, SCREEN_PITCHER_CARD_2,
+         join({row_labels(13, {"G", "W", "L", "CG", "GS", "SHO", "SV", "R", "WP", "HB", "DP"}),
+               row_labels(24, {"GB", "GB PUL", "GB OPP", "FB PUL", "FB OPP"}),
+               row_labels(29, {"APR", "MAY", "JUN", "JUL", "AUG", "SEP"}),
+               row_labels(35, {"L+C", "SCPOS", "STRK", "D/N", "H/A", "T/G", "PICK", "REL"}),
+               row_labels(49, {"VELO", "CTRL"})}),
+         -1, 46},
+        {214, SCREEN_PITCHER_CARD_3,
+         join({row_labels(13, {"AVG", "SA", "OBA", "BF", "H", "2B", "3B", "HR", "BB", "SO"})}), 26, 40},
+        {74, SCREEN_FIELDING_CARD,
+         join({{{13, "TOTAL"}, {19, "POS1"}, {26, "POS2"}, {33, "ARM", true}, {34, "RANGE", true}},
+               {{13, "PUTOUTS", true}, {14, "ASSISTS", true}, {15, "ERRORS", true},
+                {16, "DBL PLAYS", true}, {17, "PASSED", true}, {18, "CAUGHT", true},
+                {25, "FLD AVG", true}}}),
+         -1, -1},
+    };
+    return pictures;
+}
+
+} // namespace
+
+void paint_card_page(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    const CardPicture* picture = nullptr;
+    for (const CardPicture& p : card_pictures())
+        if (p.image == image) picture = &p;
+    if (picture == nullptr) return;
+    const ScreenDescriptor* screen = registered(picture->screen, register_card_screens);
+    // The portrait's place, then a box for every text field.
+    paint_well(s, {picture->image == 73 ? 42 : 40, picture->image == 73 ? 45 : 43, 125, 128},
+               KC_PANEL_RAMP + 4);
+    FieldGeometry g;
+    for (int field = 0; descriptor_field(screen, field, g); ++field)
+        if (g.type == FIELD_BOX && g.q[WORD_FILL] != RESTORE_COLOUR)
+            paint_well(s, field_rect(screen, field), KC_ROW_FILL);
+    for (const CardLabel& label : picture->labels) {
+        const Rect r = field_rect(screen, label.field);
+        if (label.left)
+            kit_draw_text_right(s.canvas, small_label_style(), r.left - 4 - s.x0, r.top + 4 - s.y0,
+                                label.words);
+        else
+            text(s, small_label_style(), r.left, r.top - 9, label.words);
+    }
+    if (picture->first_tab >= 0) {
+        static constexpr std::string_view TABS[3] = {"PAGE 1", "PAGE 2", "PAGE 3"};
+        for (int i = 0; i < 3; ++i) {
+            const Rect r = field_rect(screen, picture->first_tab + i);
+            text_centred(s, small_label_style(), r.left + KIT_WIDE_SPRITE_BUTTON_WIDTH / 2,
+                         r.top - 9, TABS[i]);
+        }
+    }
+    if (picture->first_selector >= 0) {
+        static constexpr std::string_view SITUATIONS[14] = {
+            "APRIL", "MAY",  "JUNE", "JULY", "AUGUST", "SEPT / OCT", "LATE & CLOSE",
+            "SCORING POS", "HOME", "SURFACE ONE", "DAY", "AWAY", "SURFACE TWO", "NIGHT"};
+        for (int k = 0; k < 14; ++k) {
+            const Rect r = field_rect(screen, picture->first_selector + k);
+            text(s, small_label_style(), r.left + KIT_SMALL_SPRITE_BUTTON_WIDTH + 4, r.top + 4,
+                 SITUATIONS[k]);
+        }
+    }
+}
+
+} // namespace vellamore

@@ -43,5 +43,9 @@ void paint_league_schedule_picture(KitCanvas& canvas, int image);   // 2, a leag
 void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team's month
 void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
 void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the brackets
+void paint_leaders_picture(KitCanvas& canvas, int image);        // 39, the statistical leaders
+void paint_situational_picture(KitCanvas& canvas, int image);    // 207, situational statistics
+// The player card's pages: 72, 210, 211 (batter), 73, 213, 214 (pitcher), 74 (fielding).
+void paint_card_page(KitCanvas& canvas, int image);
 
 } // namespace vellamore
