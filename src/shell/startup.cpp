@@ -1,3 +1,4 @@
+#include "statistics/getbox.h"
 #include "shell/startup.h"
 
 #include <cstdlib>
@@ -170,6 +171,7 @@ void register_program_screens() {
     register_load_game_screen();
     register_games_of_note_screens();
     register_gm_setup_screen();
+    register_box_archive_screen();
 }
 
 void connect_program_services() {

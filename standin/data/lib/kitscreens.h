@@ -28,5 +28,8 @@ void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the tex
 void paint_load_game_picture(KitCanvas& canvas, int image);      // 23, the saved games
 void paint_games_of_note_picture(KitCanvas& canvas, int image);  // 16, the games-of-note criteria
 void paint_gm_setup_picture(KitCanvas& canvas, int image);       // 46, human and computer teams
+void paint_box_archive_picture(KitCanvas& canvas, int image);    // 17, the box-score archives
+void paint_batting_box_picture(KitCanvas& canvas, int image);    // 18, the batting box score
+void paint_pitching_box_picture(KitCanvas& canvas, int image);   // 19, the pitching box score
 
 } // namespace vellamore
