@@ -1,4 +1,5 @@
 #include "statistics/getbox.h"
+#include "statistics/hhstats.h"
 #include "shell/startup.h"
 
 #include <cstdlib>
@@ -172,6 +173,7 @@ void register_program_screens() {
     register_games_of_note_screens();
     register_gm_setup_screen();
     register_box_archive_screen();
+    register_head_to_head_screens();
 }
 
 void connect_program_services() {

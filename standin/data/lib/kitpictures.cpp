@@ -83,6 +83,9 @@ constexpr PainterEntry PAINTERS[] = {
     {104, paint_credits_page},
     {107, paint_league_team_picker},
     {110, paint_title_splash},
+    {192, paint_select_list_popup},
+    {208, paint_head_to_head_picture},
+    {215, paint_select_list_popup},
     {216, paint_save_name_picture},
 };
 

@@ -650,6 +650,53 @@ void paint_pitching_box_picture(KitCanvas& canvas, int image) {
     paint_status_bar(s);
 }
 
+// ---- head-to-head statistics ----
+
+// The head-to-head screen: the two portrait frames (y 101, x 142 and 367, 123 x 127) with the
+// name and team boxes under them, the labels of the rate boxes (x 245) and the count boxes
+// (x 390, y 319 + 14 k), New Batter and New Pitcher beside them, DONE and OTHER TEAM on the
+// status bar.
+void paint_head_to_head_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "HEAD TO HEAD", 2);
+    text_centred(s, heading_style(), 203, 88, "BATTER");
+    text_centred(s, heading_style(), 428, 88, "PITCHER");
+    for (int left : {142, 367}) paint_group_frame(s, grown({left, 101, 123, 127}, 2));
+    for (int left : {135, 360}) paint_well(s, {left, 240, 130, 28}, KC_PANEL_RAMP + 2);
+    for (int left : {51, 326}) paint_well(s, {left, 284, 257, 21}, KC_PANEL_RAMP + 2);
+    constexpr std::string_view rates[] = {"AVERAGE", "SLUGGING", "ON BASE"};
+    for (int k = 0; k < 3; ++k) {
+        const Rect box{245, 319 + 14 * k, 41, 13};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 180, label_top(box), rates[k]);
+    }
+    constexpr std::string_view counts[] = {"AT BATS", "HITS", "DOUBLES", "TRIPLES",
+                                           "HOME RUNS", "STRIKEOUTS", "WALKS"};
+    for (int k = 0; k < 7; ++k) {
+        const Rect box{390, 319 + 14 * k, 41, 13};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 310, label_top(box), counts[k]);
+    }
+    paint_status_bar(s);
+    paint_bar_button(s, 120, 120, "DONE");
+    paint_bar_button(s, 400, 120, "OTHER TEAM");
+}
+
+// The Select a Player list on the "selectst" popup: ten rows (x 250, y 140 + 14 r, 183 x 13)
+// under the caption (y 116) and their scroll track at x 440 (y 154-265).
+void paint_player_list_boxes(Sheet& s) {
+    paint_list_rows(s, 250, 140, 183, 13, 14, 10, 125);
+    paint_scroll_track(s, 440, 154, 265);
+}
+
+// "selectst": the popup the stadium list and the Select a Player list share.
+void paint_select_list_popup(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_player_list_boxes(s);
+}
+
 // GM Set Up: the sixteen human-managed rows (x 27, y 120 + 14 r, 344 x 13, the manager's
 // column from x 168) with their scroll track at x 378, the sixteen computer-managed rows
 // (x 425, 140 x 13) with theirs at x 573 (both y 144-323), and the headings above them.

@@ -31,5 +31,7 @@ void paint_gm_setup_picture(KitCanvas& canvas, int image);       // 46, human an
 void paint_box_archive_picture(KitCanvas& canvas, int image);    // 17, the box-score archives
 void paint_batting_box_picture(KitCanvas& canvas, int image);    // 18, the batting box score
 void paint_pitching_box_picture(KitCanvas& canvas, int image);   // 19, the pitching box score
+void paint_head_to_head_picture(KitCanvas& canvas, int image);   // 208, batter against pitcher
+void paint_select_list_popup(KitCanvas& canvas, int image);      // 192/215, the list popup
 
 } // namespace vellamore
