@@ -14,6 +14,7 @@
 #include "generic/msgbox.h"
 #include "generic/screens2.h"
 #include "model/fixed_text.h"
+#include "model/stload.h"
 #include "model/universe.h"
 #include "platform/printer.h"
 #include "statistics/batbox.h"
@@ -311,6 +312,98 @@ TEST_F(BoxPrintTest, TwoPrintoutsAppendToOneFileAndAnEmptyNameGoesToThePrinter) 
     EXPECT_EQ(last_message.count, messages + 1);
     fs::current_path(saved);
     fs::remove_all(dir);
+}
+
+// DELETE and SAVE on the files of a universe of the test's own.
+class BoxArchiveButtons : public BoxScoreTest {
+  protected:
+    void SetUp() override {
+        BoxScoreTest::SetUp();
+        saved_cwd_ = fs::current_path();
+        root_ = fs::temp_directory_path() / "vellamore-boxbuttons";
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "teams35" / "ALPHA");
+        fs::current_path(root_);
+        universe_ = std::make_unique<UniverseRecord>();
+        set_field_text(universe_->directory, "ALPHA");
+        for (LeagueRecord& league : universe_->leagues)
+            for (ScheduleEntry& entry : league.schedule) entry.day = SCHEDULE_UNUSED_DAY;
+        set_current_universe(universe_.get());
+        game->day = 5;
+        game->visiting_code = 2;
+        game->home_code = 7;
+        game->runs[0] = 3;
+        game->hits[0] = 8;
+        ScheduleEntry& entry = universe_->leagues[0].schedule[0];
+        entry = ScheduleEntry{};
+        entry.day = 5;
+        entry.flags = SCHEDULE_PLAYED | SCHEDULE_ARCHIVED;
+        entry.visitor = 2;
+        entry.home = 7;
+        entry.runs[0] = 3;
+        entry.hits[0] = 8;
+        other_ = *game;
+        other_.runs[1] = 9;
+        std::ofstream out(special(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(game.get()), GAME_RECORD_SIZE);
+        out.write(reinterpret_cast<const char*>(&other_), GAME_RECORD_SIZE);
+    }
+    void TearDown() override {
+        set_free_disk_space_override(std::nullopt);
+        set_current_universe(nullptr);
+        fs::current_path(saved_cwd_);
+        fs::remove_all(root_);
+        BoxScoreTest::TearDown();
+    }
+    static fs::path special() { return "teams35/ALPHA/special.b35"; }
+    static fs::path alltime() { return "teams35/ALPHA/alltime.box"; }
+    static std::string bytes_of(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::uint8_t flags() const { return universe_->leagues[0].schedule[0].flags; }
+
+    fs::path saved_cwd_, root_;
+    std::unique_ptr<UniverseRecord> universe_;
+    GameRecord other_{};
+};
+
+TEST_F(BoxArchiveButtons, DeleteWhoseRewriteFailsKeepsTheGameAndItsScheduleMark) {
+    box_archive = 0;
+    box_record_index = 0;
+    const std::string before = bytes_of(special());
+    fs::create_directory("teams35/ALPHA/temp.box"); // the rewrite cannot make its copy
+    const int messages = last_message.count;
+    EXPECT_EQ(delete_shown_box_score(), RESULT_STAY);
+    EXPECT_EQ(last_message.count, messages + 1);
+    EXPECT_EQ(last_message.lines[1], "THE BOX SCORE COULD NOT BE DELETED.");
+    EXPECT_EQ(bytes_of(special()), before);
+    EXPECT_EQ(flags(), SCHEDULE_PLAYED | SCHEDULE_ARCHIVED);
+
+    fs::remove("teams35/ALPHA/temp.box");
+    EXPECT_EQ(delete_shown_box_score(), RESULT_ACCEPT);
+    EXPECT_EQ(bytes_of(special()), before.substr(GAME_RECORD_SIZE));
+    EXPECT_EQ(flags(), SCHEDULE_PLAYED);
+}
+
+TEST_F(BoxArchiveButtons, SaveAppendsUnlessTheGameIsFromTheAllTimeArchiveOrThereIsNoRoom) {
+    box_archive = 1;
+    save_shown_box_score();
+    EXPECT_FALSE(fs::exists(alltime()));
+
+    box_archive = 0;
+    set_free_disk_space_override(std::uint64_t{1} << 40);
+    save_shown_box_score();
+    save_shown_box_score(); // twice saved, twice kept
+    const std::string one(reinterpret_cast<const char*>(game.get()), GAME_RECORD_SIZE);
+    EXPECT_EQ(bytes_of(alltime()), one + one);
+
+    set_free_disk_space_override(std::uint64_t{1000});
+    save_shown_box_score();
+    EXPECT_EQ(last_message.lines[1], "NOT ENOUGH HARD DISK SPACE");
+    EXPECT_EQ(bytes_of(alltime()).size(), 2 * GAME_RECORD_SIZE);
 }
 
 TEST(ArchiveEntries, NotableCategoriesHaveTheirLabels) {

@@ -665,11 +665,11 @@ void paint_head_to_head_picture(KitCanvas& canvas, int image) {
     for (int left : {142, 367}) paint_group_frame(s, grown({left, 101, 123, 127}, 2));
     for (int left : {135, 360}) paint_well(s, {left, 240, 130, 28}, KC_PANEL_RAMP + 2);
     for (int left : {51, 326}) paint_well(s, {left, 284, 257, 21}, KC_PANEL_RAMP + 2);
-    constexpr std::string_view rates[] = {"AVERAGE", "SLUGGING", "ON BASE"};
+    constexpr std::string_view rates[] = {"AVG", "SLG", "OBP"};
     for (int k = 0; k < 3; ++k) {
         const Rect box{245, 319 + 14 * k, 41, 13};
         paint_well(s, box, KC_ROW_FILL);
-        text(s, label_style(), 180, label_top(box), rates[k]);
+        text(s, label_style(), 216, label_top(box), rates[k]);
     }
     constexpr std::string_view counts[] = {"AT BATS", "HITS", "DOUBLES", "TRIPLES",
                                            "HOME RUNS", "STRIKEOUTS", "WALKS"};
