@@ -34,17 +34,29 @@ HeadToHeadRecord head_to_head_pair(const PlayerRecord& batter, const PlayerRecor
 
 namespace {
 
+// A slot that names nobody (255 or from 40): an empty name, no portrait, zero counts.
+const PlayerRecord& no_player() {
+    static const PlayerRecord none = [] {
+        PlayerRecord player{};
+        player.player_id = PLAYER_ID_NONE;
+        return player;
+    }();
+    return none;
+}
+bool names_player(std::uint8_t slot) { return slot < TEAM_PLAYER_SLOTS; }
 const PlayerRecord& shown_batter() {
-    return head_to_head_view.batter_team->players[0][head_to_head_view.batter_slot];
+    const std::uint8_t slot = head_to_head_view.batter_slot;
+    return names_player(slot) ? head_to_head_view.batter_team->players[0][slot] : no_player();
 }
 const PlayerRecord& shown_pitcher() {
-    return head_to_head_view.pitcher_team->players[0][head_to_head_view.pitcher_slot];
+    const std::uint8_t slot = head_to_head_view.pitcher_slot;
+    return names_player(slot) ? head_to_head_view.pitcher_team->players[0][slot] : no_player();
 }
 
 void read_shown_pair() { head_to_head_view.record = head_to_head_pair(shown_batter(), shown_pitcher()); }
 
 std::uint8_t checked_slot(int slot) {
-    return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? static_cast<std::uint8_t>(slot) : 0;
+    return slot >= 0 && slot < TEAM_PLAYER_SLOTS ? static_cast<std::uint8_t>(slot) : NO_PLAYER_SLOT;
 }
 
 } // namespace
@@ -54,10 +66,8 @@ void swap_head_to_head_teams() {
     std::swap(view.batter_team, view.pitcher_team);
     if (game_record != nullptr) {
         const int side = game_side_of(*view.batter_team);
-        const std::uint8_t batter = game_record->batting_order[side][0];
-        const std::uint8_t pitcher = game_record->current_pitcher[1 - side];
-        view.batter_slot = batter < TEAM_PLAYER_SLOTS ? batter : 0;
-        view.pitcher_slot = pitcher < TEAM_PLAYER_SLOTS ? pitcher : 0;
+        view.batter_slot = checked_slot(game_record->batting_order[side][0]);
+        view.pitcher_slot = checked_slot(game_record->current_pitcher[1 - side]);
     } else {
         std::swap(view.batter_slot, view.pitcher_slot);
     }
@@ -121,6 +131,7 @@ void copy_upper(char* text, const std::string& from) {
 }
 
 std::string player_name(const PlayerRecord& player) {
+    if (player.last_name[0] == '\0' && player.first_name[0] == '\0') return {};
     return std::string(field_text(player.first_name)) + " " + std::string(field_text(player.last_name));
 }
 
@@ -178,8 +189,10 @@ void head_to_head_field_text(int field, int, TextStyle& style, char* text) {
 void draw_head_to_head_fields() {
     for (int field = 0; field < HEAD_TO_HEAD_FIELDS; ++field) draw_field(field);
     draw_menu_bar();
-    draw_portrait(work_screen, shown_batter().portrait, 101, 142);
-    draw_portrait(work_screen, shown_pitcher().portrait, 101, 367);
+    if (names_player(head_to_head_view.batter_slot))
+        draw_portrait(work_screen, shown_batter().portrait, 101, 142);
+    if (names_player(head_to_head_view.pitcher_slot))
+        draw_portrait(work_screen, shown_pitcher().portrait, 101, 367);
     screen_redrawn = 1;
 }
 

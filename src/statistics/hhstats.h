@@ -43,8 +43,9 @@ struct HeadToHeadView {
 extern HeadToHeadView head_to_head_view;
 
 // OTHER TEAM: the teams change roles; the batter becomes the first batting-order place of the
-// new batting team's side in game_record, the pitcher the other side's current pitcher (a slot
-// of the record that names nobody keeps slot 0), and the record is read again.
+// new batting team's side in game_record, the pitcher the other side's current pitcher, and the
+// record is read again. A slot of the record that names nobody (255, or from 40) shows an
+// empty name, no portrait and zero counts.
 void swap_head_to_head_teams();
 
 void register_head_to_head_screens();

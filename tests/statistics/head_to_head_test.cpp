@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/initgame.h"
+#include "generic/screens2.h"
 #include "model/fixed_text.h"
 #include "statistics/hhstats.h"
 #include "statistics/newplay.h"
@@ -48,6 +49,24 @@ TEST(HeadToHeadPair, ReadsTheEntryOfTheIdsAndZerosForIdsWithoutOne) {
     pitcher.player_id = 45;
     batter.player_id = PLAYER_ID_NONE;
     EXPECT_EQ(head_to_head_pair(batter, pitcher).at_bats, 0);
+
+    // The boxes of 4 hits in 10 at-bats with a double, a home run and 2 walks: average .400,
+    // slugging 4 + 1 + 3 = 8 bases of 10, on base 6 of 12.
+    batter.player_id = 2;
+    auto teams = std::make_unique<std::array<TeamRecord, 2>>();
+    (*teams)[0].players[0][3] = batter;
+    (*teams)[1].players[0][5] = pitcher;
+    head_to_head_view = HeadToHeadView{&(*teams)[0], &(*teams)[1], 3, 5, head_to_head_pair(batter, pitcher)};
+    register_head_to_head_screens();
+    const std::pair<int, const char*> boxes[] = {{6, ".400"}, {7, ".800"}, {8, ".500"}, {9, "10"},
+                                                 {10, "4"},  {14, "3"},   {15, "2"}};
+    for (const auto& [field, shown] : boxes) {
+        TextStyle style;
+        char text[FIELD_TEXT_BYTES];
+        screen_descriptor(SCREEN_HEAD_TO_HEAD)->field_text(field, 0, style, text);
+        EXPECT_STREQ(text, shown) << field;
+    }
+    head_to_head_view = HeadToHeadView{};
     close_head_to_head_file();
     fs::remove(file);
 }
@@ -119,6 +138,13 @@ TEST_F(PlayerListTest, OtherTeamTwiceShowsTheBattingSidesFirstPlaceAgainstTheOth
     EXPECT_EQ(head_to_head_view.batter_team, visitors.get());
     EXPECT_EQ(head_to_head_view.batter_slot, 10);
     EXPECT_EQ(head_to_head_view.pitcher_slot, 22);
+    // Slots of the record that name nobody.
+    game_record->batting_order[1][0] = 255;
+    game_record->current_pitcher[0] = 40;
+    swap_head_to_head_teams();
+    EXPECT_EQ(head_to_head_view.batter_slot, NO_PLAYER_SLOT);
+    EXPECT_EQ(head_to_head_view.pitcher_slot, NO_PLAYER_SLOT);
+    EXPECT_EQ(head_to_head_view.record.at_bats, 0);
     head_to_head_view = HeadToHeadView{};
 }
 
