@@ -5,9 +5,12 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "engine/initgame.h"
+#include "generic/menubar2.h"
 #include "generic/menus.h"
+#include "generic/yesno.h"
 #include "generic/scrolbar.h"
 #include "model/boxarch.h"
 #include "model/fixed_text.h"
@@ -25,6 +28,8 @@ class BoxArchiveScreen : public testing::ShellTeamsTest {
     void SetUp() override {
         ShellTeamsTest::SetUp();
         register_box_archive_screen();
+        // The question box reaches the menu bar as the program connects it.
+        popup_menu_hooks.run_menu_bar = run_menu_bar;
         // 23 games between the first two teams of the first league, told apart by their day.
         const LeagueRecord& league = current_universe->leagues[0];
         std::ofstream out(universe_dir() / "special.b35", std::ios::binary);
@@ -39,8 +44,14 @@ class BoxArchiveScreen : public testing::ShellTeamsTest {
             game.notable_category = 16;
             game.pitcher_of_record[0] = game.pitcher_of_record[1] = 255;
             game.save_pitcher[0] = game.save_pitcher[1] = 255;
+            // The first game is of another universe.
+            if (n == 0) set_field_text(game.universe_name, "ELSEWHER");
             out.write(reinterpret_cast<const char*>(&game), GAME_RECORD_SIZE);
         }
+    }
+    void TearDown() override {
+        popup_menu_hooks = PopupMenuHooks{};
+        ShellTeamsTest::TearDown();
     }
 };
 
@@ -67,6 +78,34 @@ TEST_F(BoxArchiveScreen, TheScrollBarReachesTheLastGamesAndDoneComesBackToTheTop
     EXPECT_EQ(opened_index, 13u);
     EXPECT_EQ(opened_day, 23);
     EXPECT_EQ(after_done_first, 0u);
+}
+
+// A game of another universe opens the deletion question: a menu code chosen inside it leaves
+// the browser with the game kept, YES deletes it and the games after it move up.
+TEST_F(BoxArchiveScreen, AForeignGameIsOfferedForDeletion) {
+    Script script;
+    script.click(100, 120).key(KEY_ESC).key(KEY_ENTER);
+    play(std::move(script));
+    EXPECT_EQ(run_screen(SCREEN_BOX_ARCHIVE), menu_code(MENU_MAIN, 0));
+    EXPECT_TRUE(script_finished());
+    EXPECT_EQ(archive_game_count(BOX_ARCHIVE_SPECIAL), 23);
+
+    std::string first_entry;
+    Script yes;
+    yes.click(100, 120)
+        .click(248, 239) // YES
+        .then([&] {
+            GameRecord game{};
+            read_archived_game(game, 0, BOX_ARCHIVE_SPECIAL);
+            first_entry = archive_entry_text(game);
+        })
+        .key(KEY_ESC)
+        .key(KEY_ENTER);
+    play(std::move(yes));
+    EXPECT_EQ(run_screen(SCREEN_BOX_ARCHIVE), menu_code(MENU_MAIN, 0));
+    EXPECT_TRUE(script_finished());
+    EXPECT_EQ(archive_game_count(BOX_ARCHIVE_SPECIAL), 22);
+    EXPECT_EQ(first_entry.substr(0, 9), "APRIL 12,") << first_entry;
 }
 
 } // namespace
