@@ -70,6 +70,11 @@ bool head_to_head_loaded() {
     return !head_to_head_data.empty();
 }
 
+bool load_head_to_head_on_demand() {
+    if (!head_to_head_loaded() && !head_to_head_sought) load_from_known_places();
+    return head_to_head_loaded();
+}
+
 bool read_head_to_head_record(std::uint32_t batter_id, std::uint32_t pitcher_id,
                               HeadToHeadRecord& out) {
     out = HeadToHeadRecord{};

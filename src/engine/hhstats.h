@@ -74,6 +74,10 @@ void close_head_to_head_file();
 // own files). False, with the source empty, when the file cannot be read whole.
 bool load_head_to_head_file(std::string_view dos_path);
 bool head_to_head_loaded();
+// What a screen showing the statistics does whether or not the universe uses them in games:
+// looks for the file once (the current directory, then the data prefix) unless it has been
+// looked for already. False when the source holds no file; nothing is fatal here.
+bool load_head_to_head_on_demand();
 
 // The record of a batter id against a pitcher id. False, with the record zeroed, when an id
 // has no record or the source holds no file.

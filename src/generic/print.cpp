@@ -407,6 +407,20 @@ int print_screen(int screen_number, std::string_view name) {
     return name.empty() ? print_to_printer(page) : print_to_file(name, page);
 }
 
+int print_text_appending(std::string_view name, const std::string& text) {
+    if (name.empty()) return print_to_printer(text);
+    std::string path(name);
+    path += ".txt";
+    // The same rule as a screen's page: a plain name of 1 to 8 letters and digits.
+    if (!host::is_valid_file_stem(name) || !host::append_file(path, text.data(), text.size())) {
+        std::string shown = path;
+        upper_case_text(shown.data());
+        show_message("UNABLE TO WRITE THE FILE", shown.c_str(), "NOTHING WAS PRINTED.", 1);
+        return 0;
+    }
+    return 1;
+}
+
 int print_current_screen_dialog(int screen_number, int* menu_code) {
     if (menu_code != nullptr) *menu_code = RESULT_STAY;
     const ScreenDescriptor* caller = current_screen;

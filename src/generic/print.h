@@ -67,6 +67,11 @@ std::string print_grid_text(const TextGrid& grid);
 // message box.
 int print_screen(int screen_number, std::string_view name);
 
+// Prints a composed text: an empty name sends it to the printer, any other appends it to
+// "<name>.txt" in the current directory (the same name rule and messages as print_screen), so
+// several printouts collect in one file. 1 when printed, else 0.
+int print_text_appending(std::string_view name, const std::string& text);
+
 // What a screen does on KEY_F5 (or menu code 575): asks for the target and, on DONE, prints the
 // screen of screen_number (the descriptor that was current when it was called). Returns 1 when
 // the caller must redraw its screen: the popup was left with DONE or CANCEL (the work screen has

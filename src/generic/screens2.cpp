@@ -62,7 +62,7 @@ const std::array<std::int8_t, SCREEN_COUNT> screen_groups = [] {
     return groups;
 }();
 
-constexpr int POPUP_SCREENS[] = {12, 38, 42, 45, 64, 70, 71, 72, 73, 88, 89, 101, 102, 103, 104, 105, 106};
+constexpr int POPUP_SCREENS[] = {12, 38, 42, 45, 64, 70, 71, 72, 73, 88, 89, 101, 102, 103, 104, 105, 106, 107};
 // The tips and trophy movies and the watch screens bring no music of their own.
 constexpr int QUIET_SCREENS[] = {23, 25, 30, 31, 32, 80};
 

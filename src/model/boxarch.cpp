@@ -201,19 +201,31 @@ int find_special_game(const ScheduleEntry& entry) {
     return -1;
 }
 
-int unmark_special_game(LeagueRecord& league, std::uint16_t day, int n) {
-    auto record = std::make_unique<GameRecord>();
-    if (!read_archived_game(*record, n, BOX_ARCHIVE_SPECIAL)) return 0;
+namespace {
+
+int unmark_schedule_entry(LeagueRecord& league, std::uint16_t day, const GameRecord& record) {
     int i = schedule_search(league, day);
     if (league.schedule[i].day < day) ++i;
     for (; i < SCHEDULE_SIZE && league.schedule[i].day == day; ++i) {
         const ScheduleEntry entry = league.schedule[i];
-        if (game_matches_entry(*record, entry)) {
+        if (game_matches_entry(record, entry)) {
             league.schedule[i].flags = static_cast<std::uint8_t>(entry.flags & ~SCHEDULE_ARCHIVED);
             return 1;
         }
     }
     return 0;
+}
+
+} // namespace
+
+int unmark_special_game(LeagueRecord& league, std::uint16_t day, int n) {
+    auto record = std::make_unique<GameRecord>();
+    if (!read_archived_game(*record, n, BOX_ARCHIVE_SPECIAL)) return 0;
+    return unmark_schedule_entry(league, day, *record);
+}
+
+int unmark_special_game_record(LeagueRecord& league, const GameRecord& game) {
+    return unmark_schedule_entry(league, game.day, game);
 }
 
 int game_in_current_universe(const GameRecord& game) {

@@ -82,6 +82,9 @@ int find_special_game(const ScheduleEntry& entry);
 // matches record n of "special.b35". 1 when an entry was cleared; 0 when none matched or the
 // record could not be read (then the schedule is not touched).
 int unmark_special_game(LeagueRecord& league, std::uint16_t day, int n);
+// The same for a game held in memory (a box score being deleted from its archive): the entry
+// of the game's day that matches it.
+int unmark_special_game_record(LeagueRecord& league, const GameRecord& game);
 
 // 1 when the game's universe name and both team file stems are those of the current universe
 // and of the league entries its team codes name (compared without regard to case), else 0.

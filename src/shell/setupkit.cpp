@@ -14,6 +14,7 @@
 #include "model/ststrngs.h"
 #include "model/utility.h"
 #include "statistics/cardpop.h"
+#include "statistics/hhstats.h"
 
 namespace vellamore {
 
@@ -85,9 +86,8 @@ int open_player_card(const TeamRecord& team, int slot) {
     return show_player_card(*shown, slot, CARD_IMAGE_BASE);
 }
 
-int open_head_to_head(const TeamRecord&, const TeamRecord&, int, int) {
-    run_screen(SCREEN_HEAD_TO_HEAD);
-    return RESULT_ACCEPT;
+int open_head_to_head(const TeamRecord& batting, const TeamRecord& pitching, int batter, int pitcher) {
+    return show_head_to_head(batting, pitching, batter, pitcher);
 }
 
 void restore_background_picture() {

@@ -41,9 +41,8 @@ TeamRecord* game_side_team(int side);
 void switch_shown_side();
 
 // A player card of a team's slot (RESULT_STAY after its DONE, else the menu code chosen in it)
-// and the head-to-head figures of a batter against a pitcher. The head-to-head screen comes
-// with the box-score screens; until then the screen runner's refusal is shown and the caller
-// goes on as after the screen's DONE (RESULT_ACCEPT).
+// and the head-to-head figures of a batter against a pitcher (RESULT_ACCEPT after its DONE,
+// else the menu code chosen in it).
 int open_player_card(const TeamRecord& team, int slot);
 int open_head_to_head(const TeamRecord& batting, const TeamRecord& pitching, int batter, int pitcher);
 

@@ -1,3 +1,5 @@
+#include "statistics/getbox.h"
+#include "statistics/hhstats.h"
 #include "shell/startup.h"
 
 #include <cstdlib>
@@ -202,6 +204,8 @@ void register_program_screens() {
     register_leaders_screen();
     register_situational_screen();
     register_card_screens();
+    register_box_archive_screen();
+    register_head_to_head_screens();
 }
 
 void connect_program_services() {

@@ -244,9 +244,10 @@ TEST_F(GameDayTest, RestoreAfterTheBattingOrderScreenGivesBackTheOpeningLineup) 
     release_game_teams();
 }
 
-// A right click on a row of the defence screen opens that player's card over it; its DONE
-// comes back to the screen, and neither the game nor the team it was opened on has changed.
-TEST_F(GameDayTest, ARightClickOnARowOpensThePlayersCardAndDoneComesBack) {
+// A right click on a row of the defence screen opens that player's card over it, F8 the
+// head-to-head statistics; each one's DONE comes back to the screen, and neither the game nor
+// the team they were opened on has changed.
+TEST_F(GameDayTest, ARightClickOpensThePlayersCardAndF8TheHeadToHeadAndDoneComesBack) {
     allocate_game_record();
     game_record->home_code = 0;
     game_record->visiting_code = 1;
@@ -257,7 +258,7 @@ TEST_F(GameDayTest, ARightClickOnARowOpensThePlayersCardAndDoneComesBack) {
     init_game_record();
     const GameRecord before = *game_record;
     const std::string home_before = team_bytes(*home_team);
-    int card_screen = 0, after_done = 0;
+    int card_screen = 0, after_done = 0, head_to_head_screen = 0, after_head_to_head = 0;
     Script script;
     script.quiet();
     script.then([] { host::push_mouse(100, 66, host::MOUSE_RIGHT); });
@@ -265,12 +266,18 @@ TEST_F(GameDayTest, ARightClickOnARowOpensThePlayersCardAndDoneComesBack) {
     script.then([&] { card_screen = host::current_screen_number(); });
     script.click(115, 414).quiet().quiet().quiet();             // the card's DONE
     script.then([&] { after_done = host::current_screen_number(); });
+    script.key(KEY_F8).quiet().quiet();
+    script.then([&] { head_to_head_screen = host::current_screen_number(); });
+    script.click(180, 465).quiet().quiet().quiet();             // the head-to-head DONE
+    script.then([&] { after_head_to_head = host::current_screen_number(); });
     script.click(540, 465);                                     // DONE
     play(script);
 
     run_defense_screen(*game_record);
     EXPECT_TRUE(card_screen == 101 || card_screen == 104) << card_screen;
     EXPECT_EQ(after_done, 10);
+    EXPECT_EQ(head_to_head_screen, 100);
+    EXPECT_EQ(after_head_to_head, 10);
     EXPECT_EQ(std::memcmp(game_record, &before, sizeof(GameRecord)), 0);
     EXPECT_EQ(team_bytes(*home_team), home_before);
     EXPECT_TRUE(script_finished());

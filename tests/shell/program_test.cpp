@@ -30,11 +30,15 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "model/boxarch.h"
+#include "model/datapath.h"
 #include "model/utility.h"
 #include "../save_walk.h"
 #include "../test_files.h"
 #include "platform/files_commit.h"
 #include "platform/headless/script.h"
+#include "statistics/batbox.h"
+#include "statistics/boxprint.h"
 
 namespace vellamore {
 namespace {
@@ -718,6 +722,97 @@ TEST_F(Program, ASaveKilledAfterItsCommitRecordIsCompletedAtTheNextStart) {
     EXPECT_FALSE(fs::exists(universe() / SAVE_COMMIT_FILE));
     for (const auto& entry : fs::directory_iterator(universe()))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+// After a post-season played with vellamore-season: Season > Games of Note > SEE BOX SCORES.
+// A game made foreign is offered for deletion and YES deletes it; the next game is opened,
+// printed to the printer and to "BOX.txt", its pitchers shown, the other team listed, saved
+// into the all-time archive and deleted; the saved copy opens from the all-time archive.
+TEST_F(Program, BoxScoresAreBrowsedPrintedSavedAndDeleted) {
+    const ProgramRun season = run_tool("vellamore-season", "--work '" + work().string() +
+                                                               "' --data '" + data().string() +
+                                                               "' --seed 3 --mode 4");
+    ASSERT_EQ(season.exit_code, 0) << season.err;
+    const fs::path special = universe() / "special.b35";
+    const std::string archived = read_bytes(special);
+    ASSERT_GE(archived.size(), 3 * GAME_RECORD_SIZE);
+    const std::string shown = archived.substr(GAME_RECORD_SIZE, GAME_RECORD_SIZE);
+    std::string foreign = archived;
+    std::memcpy(&foreign[offsetof(GameRecord, universe_name)], "ELSEWHER", 9);
+    {
+        std::ofstream out(special, std::ios::binary | std::ios::trunc);
+        out << foreign;
+    }
+    const auto schedule_before = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(schedule_before);
+
+    const std::vector<std::string> open_browser = {
+        "expect-screen 74", "key ESC",  "key RIGHT", "key RIGHT", "key DOWN", "key DOWN",
+        "key DOWN",         "key DOWN", "key DOWN",  "key DOWN",  "key ENTER", "expect-screen 17",
+        "click 320 465",    "polls 3",  "expect-screen 34"};
+    const std::string shots = (root_ / "box").string();
+    std::vector<std::string> steps = {
+        "shot " + shots + "34.png",
+        "click 100 120", "polls 3", "expect-screen 12", "click 248 239", "polls 3", "expect-screen 34",
+        "click 100 120", "polls 3", "expect-screen 19", "shot " + shots + "19.png",
+        "key F5", "polls 2", "expect-screen 72", "click 290 267", "polls 3", "expect-screen 19",
+        "key F5", "polls 2", "click 220 225", "polls 2", "click 400 225", "polls 2"};
+    for (int i = 0; i < 6; ++i) steps.push_back("key BACKSPACE");
+    steps.insert(steps.end(), {"key B", "key O", "key X", "click 290 267", "polls 3", "expect-screen 19",
+                               "click 445 465", "polls 3", "expect-screen 20", "shot " + shots + "20.png",
+                               "click 310 465", "polls 2", "click 190 465", "polls 2",
+                               "click 570 465", "polls 3", "expect-screen 34",
+                               "click 320 465", "polls 2", "click 100 120", "polls 3",
+                               "expect-screen 19", "click 75 465", "polls 3", "expect-screen 34"});
+    const ProgramRun run = run_program(then(then(open_browser, steps), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+
+    EXPECT_EQ(read_bytes(special), archived.substr(2 * GAME_RECORD_SIZE));
+    EXPECT_EQ(read_bytes(universe() / "alltime.box"), shown);
+    for (const char* shot : {"34.png", "19.png", "20.png"})
+        EXPECT_GT(fs::file_size(root_ / ("box" + std::string(shot))), 0u) << shot;
+
+    // Only the deleted game's schedule entry lost its archived mark.
+    auto game = std::make_unique<GameRecord>();
+    std::memcpy(game.get(), shown.data(), GAME_RECORD_SIZE);
+    const auto schedule_after = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(schedule_after);
+    int unmarked = 0;
+    for (int league = 0; league < 2; ++league)
+        for (int i = 0; i < SCHEDULE_SIZE; ++i) {
+            const ScheduleEntry before = schedule_before->leagues[league].schedule[i];
+            const ScheduleEntry after = schedule_after->leagues[league].schedule[i];
+            if (before.flags == after.flags) continue;
+            ++unmarked;
+            EXPECT_EQ(before.flags & ~after.flags, SCHEDULE_ARCHIVED);
+            EXPECT_TRUE(game_matches_entry(*game, after));
+        }
+    EXPECT_EQ(unmarked, 1);
+
+    // Each printout is the text built here from the record and the team files.
+    const fs::path saved_cwd = fs::current_path();
+    fs::current_path(work());
+    set_data_path(data().string());
+    load_system_record();
+    load_universe();
+    load_all_teams();
+    auto home = std::make_unique<TeamRecord>();
+    auto visitors = std::make_unique<TeamRecord>();
+    ASSERT_EQ(copy_cached_team(box_team_cache_slot(game->home_code), *home, 255), 1);
+    ASSERT_EQ(copy_cached_team(box_team_cache_slot(game->visiting_code), *visitors, 255), 1);
+    box_game = game.get();
+    box_home_team = home.get();
+    box_visiting_team = visitors.get();
+    const std::string expected = write_box_score();
+    box_game = nullptr;
+    box_home_team = box_visiting_team = nullptr;
+    free_all_teams();
+    set_current_universe(nullptr);
+    set_data_path("");
+    fs::current_path(saved_cwd);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(read_bytes(work() / "prn.txt"), expected);
+    EXPECT_EQ(read_bytes(work() / "BOX.txt"), expected);
 }
 
 } // namespace

@@ -119,7 +119,14 @@ TEST_F(KitTree, FilesHaveTheirFixedSizes) {
     EXPECT_EQ(fs::file_size(work() / "records.set"), 2444u);
     EXPECT_EQ(fs::file_size(work() / "stats35" / "hhstats.dat"), 11796480u);
     std::string hh = read_bytes(work() / "stats35" / "hhstats.dat");
-    EXPECT_EQ(std::count(hh.begin(), hh.end(), '\0'), static_cast<long>(hh.size()));
+    // Random counts in the first 1760 batter rows (at-bats 15..54), zeros after them.
+    ASSERT_EQ(hh.size(), 11796480u);
+    const int first_at_bats = static_cast<unsigned char>(hh[0]) | static_cast<unsigned char>(hh[1]) << 8;
+    EXPECT_GE(first_at_bats, 15);
+    EXPECT_LE(first_at_bats, 54);
+    const std::size_t zero_rows_start = std::size_t{1760} * 6144;
+    EXPECT_EQ(std::count(hh.begin() + static_cast<long>(zero_rows_start), hh.end(), '\0'),
+              static_cast<long>(hh.size() - zero_rows_start));
     for (const char* key : stadium_keys)
         EXPECT_EQ(fs::file_size(data() / "sdms35" / (std::string(key) + ".cfg")), 1063u) << key;
     std::string universe_dir(KIT_UNIVERSE_DIRECTORY);

@@ -31,7 +31,7 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
         {"records.set",
          [](const KitOptions& o) { return write_record_template(o.work_dir, o.seed); }},
         {"stats35\\hhstats.dat",
-         [](const KitOptions& o) { return write_head_to_head_file(o.work_dir); }},
+         [](const KitOptions& o) { return write_head_to_head_file(o.work_dir, o.seed); }},
         {"system.35",
          [](const KitOptions& o) {
              return write_system_record(o.work_dir, KIT_UNIVERSE_DIRECTORY);

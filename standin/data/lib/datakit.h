@@ -88,8 +88,9 @@ bool write_panoramas(const std::string& data_dir);
 // "records.set": the record-book template, 26 entries of 94 bytes with invented holders.
 std::vector<std::uint8_t> record_template_image(std::uint32_t seed);
 bool write_record_template(const std::string& work_dir, std::uint32_t seed);
-// "stats35\hhstats.dat": the head-to-head file at its full size, every counter 0.
-bool write_head_to_head_file(const std::string& work_dir);
+// "stats35\hhstats.dat": the head-to-head file at its full size, random counts for the
+// first 1760 batter rows (the program's own builder), the same for a seed.
+bool write_head_to_head_file(const std::string& work_dir, std::uint32_t seed);
 // "system.35": the current universe's directory and the option bytes at their defaults.
 bool write_system_record(const std::string& work_dir, std::string_view universe_directory);
 

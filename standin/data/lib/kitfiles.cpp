@@ -155,11 +155,16 @@ bool write_record_template(const std::string& work_dir, std::uint32_t seed) {
 
 // ---- head-to-head file ----
 
-// Written by the program's own builder of an empty file.
-bool write_head_to_head_file(const std::string& work_dir) {
+// Written by the program's own random builder with a seed of its own stage, so the counts
+// are the same for a seed and the other files do not depend on them.
+bool write_head_to_head_file(const std::string& work_dir, std::uint32_t seed) {
     static_assert(HEAD_TO_HEAD_FILE_SIZE == HHSTATS_FILE_SIZE);
-    return make_directories(kit_path(work_dir, "stats35")) &&
-           build_empty_head_to_head_file(kit_path(work_dir, HHSTATS_FILE_NAME));
+    const std::uint32_t state = random_state();
+    set_random_seed(kit_stage_seed(seed, KitStage::head_to_head));
+    const bool written = make_directories(kit_path(work_dir, "stats35")) &&
+                         build_random_head_to_head_file(kit_path(work_dir, HHSTATS_FILE_NAME));
+    set_random_seed(state);
+    return written;
 }
 
 // ---- system record ----

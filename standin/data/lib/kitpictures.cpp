@@ -78,6 +78,9 @@ constexpr PainterEntry PAINTERS[] = {
     {11, paint_yes_no_box},
     {13, paint_new_season_picture},
     {16, paint_games_of_note_picture},
+    {17, paint_box_archive_picture},
+    {18, paint_batting_box_picture},
+    {19, paint_pitching_box_picture},
     {21, paint_ballpark_picture},
     {22, paint_title_picture},
     {23, paint_load_game_picture},
@@ -105,10 +108,12 @@ constexpr PainterEntry PAINTERS[] = {
     {110, paint_title_splash},
     {192, paint_select_list_overlay},
     {207, paint_situational_picture},
+    {208, paint_head_to_head_picture},
     {210, paint_card_page},
     {211, paint_card_page},
     {213, paint_card_page},
     {214, paint_card_page},
+    {215, paint_select_list_overlay},
     {216, paint_save_name_picture},
 };
 

@@ -573,6 +573,135 @@ void paint_games_of_note_picture(KitCanvas& canvas, int image) {
     paint_bar_button(s, 225, 190, "SEE BOX SCORES");
 }
 
+// ---- the box scores ----
+
+// Column headings centred over the columns of a row (x breaks between them; the first column
+// starts at left, the last ends at right).
+void paint_column_headings(Sheet& s, int left, int right, const int* breaks, int break_count,
+                           const std::string_view* headings, int first, int y) {
+    for (int column = first; column <= break_count; ++column) {
+        const int start = column == 0 ? left : breaks[column - 1];
+        const int end = column == break_count ? right : breaks[column];
+        text_centred(s, heading_style(), (start + end) / 2, y, headings[column]);
+    }
+}
+
+// The archive browser: ten entries of two lines (x 28, y 113 + 28 r, 267 x 27) under the
+// archive's name box (y 97, 267 x 15), their scroll track at x 300 (y 128-378), and the
+// toggle button on the status bar.
+void paint_box_archive_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "BOX SCORES", 2);
+    paint_well(s, {28, 97, 267, 15}, 89);
+    paint_list_rows(s, 28, 113, 267, 27, 28, 10, KC_ROW_FILL);
+    paint_scroll_track(s, 300, 128, 378);
+    text(s, label_style(), 350, 150, "CLICK A GAME TO SEE");
+    text(s, label_style(), 350, 164, "ITS BOX SCORE.");
+    text(s, label_style(), 350, 192, "LEAVE THROUGH THE");
+    text(s, label_style(), 350, 206, "MENU BAR.");
+    paint_status_bar(s);
+    paint_bar_button(s, 215, 210, "SEE ALL TIME BOX SCORES");
+}
+
+// The batting box score: sixteen batter rows (x 26, y 95 + 14 r, 490 x 13) with the column
+// headings above them, the totals row at y 319, the scroll track at x 522 (y 110-304).
+void paint_batting_box_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    constexpr int breaks[] = {201, 232, 263, 287, 311, 335, 366, 390, 414, 438, 462, 486};
+    constexpr std::string_view headings[] = {"BATTERS", "AB", "H", "2B", "3B", "HR", "RBI",
+                                             "SO", "BB", "SB", "CS", "E", "R"};
+    text(s, heading_style(), 26, 66, headings[0]);
+    paint_column_headings(s, 26, 516, breaks, 12, headings, 1, 82);
+    paint_list_rows(s, 26, 95, 490, 13, 14, 16, KC_ROW_FILL);
+    paint_well(s, {26, 319, 490, 13}, KC_ROW_FILL);
+    text(s, label_style(), 29, 322, "TOTALS");
+    paint_scroll_track(s, 522, 110, 304);
+    paint_status_bar(s);
+}
+
+// The pitching box score: nine pitcher rows (x 26, y 95 + 14 r, 492 x 13) with their headings,
+// the totals row at y 221, the labels of the side's LOB and DP (y 243, 257), the decisions
+// (y 279-307, boxes from x 59), the length, attendance and park (boxes from x 367), and the
+// line score's heading over the rows at y 345 and 359.
+void paint_pitching_box_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    constexpr int breaks[] = {201, 244, 275, 306, 337, 368, 392, 416, 440, 471, 495};
+    constexpr std::string_view headings[] = {"PITCHERS", "IP", "ER", "SO", "BB", "H",
+                                             "2B", "3B", "HR", "R", "BK", "WP"};
+    text(s, heading_style(), 26, 66, headings[0]);
+    paint_column_headings(s, 26, 518, breaks, 11, headings, 1, 82);
+    paint_list_rows(s, 26, 95, 492, 13, 14, 9, KC_ROW_FILL);
+    paint_well(s, {26, 221, 492, 13}, KC_ROW_FILL);
+    text(s, label_style(), 29, 224, "TOTALS");
+    paint_scroll_track(s, 523, 110, 206);
+    // The side's LOB and DP, the decisions, and the game's length, attendance and park.
+    constexpr int left_tops[] = {243, 257, 279, 293, 307};
+    constexpr std::string_view left_labels[] = {"LOB", "DP", "WIN", "LOSS", "SAVE"};
+    for (int k = 0; k < 5; ++k) {
+        paint_well(s, {59, left_tops[k], 215, 13}, KC_ROW_FILL);
+        text(s, label_style(), 24, label_top({59, left_tops[k], 215, 13}), left_labels[k]);
+    }
+    constexpr std::string_view right_labels[] = {"TIME", "ATT.", "PARK"};
+    for (int k = 0; k < 3; ++k) {
+        const Rect box{367, 279 + 14 * k, 152, 13};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 324, label_top(box), right_labels[k]);
+    }
+    paint_well(s, {26, 345, 392, 27}, KC_ROW_FILL);
+    paint_well(s, {426, 345, 92, 27}, KC_ROW_FILL);
+    constexpr int line_breaks[] = {156, 182, 208, 234, 260, 286, 312, 338, 364, 390};
+    constexpr std::string_view line_headings[] = {"", "1", "2", "3", "4", "5",
+                                                  "6", "7", "8", "9", "X"};
+    paint_column_headings(s, 26, 418, line_breaks, 10, line_headings, 1, 333);
+    constexpr int rhe_breaks[] = {457, 488};
+    constexpr std::string_view rhe_headings[] = {"R", "H", "E"};
+    paint_column_headings(s, 426, 518, rhe_breaks, 2, rhe_headings, 0, 333);
+    paint_status_bar(s);
+}
+
+// ---- head-to-head statistics ----
+
+// The head-to-head screen: the two portrait frames (y 101, x 142 and 367, 123 x 127) with the
+// name and team boxes under them, the labels of the rate boxes (x 245) and the count boxes
+// (x 390, y 319 + 14 k), New Batter and New Pitcher beside them, DONE and OTHER TEAM on the
+// status bar.
+void paint_head_to_head_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "HEAD TO HEAD", 2);
+    text_centred(s, heading_style(), 203, 88, "BATTER");
+    text_centred(s, heading_style(), 428, 88, "PITCHER");
+    for (int left : {142, 367}) paint_group_frame(s, grown({left, 101, 123, 127}, 2));
+    for (int left : {135, 360}) paint_well(s, {left, 240, 130, 28}, KC_PANEL_RAMP + 2);
+    for (int left : {51, 326}) paint_well(s, {left, 284, 257, 21}, KC_PANEL_RAMP + 2);
+    constexpr std::string_view rates[] = {"AVG", "SLG", "OBP"};
+    for (int k = 0; k < 3; ++k) {
+        const Rect box{245, 319 + 14 * k, 41, 13};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 216, label_top(box), rates[k]);
+    }
+    constexpr std::string_view counts[] = {"AT BATS", "HITS", "DOUBLES", "TRIPLES",
+                                           "HOME RUNS", "STRIKEOUTS", "WALKS"};
+    for (int k = 0; k < 7; ++k) {
+        const Rect box{390, 319 + 14 * k, 41, 13};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 310, label_top(box), counts[k]);
+    }
+    paint_status_bar(s);
+    paint_bar_button(s, 120, 120, "DONE");
+    paint_bar_button(s, 400, 120, "OTHER TEAM");
+}
+
+// The Select a Player list on the "selectst" popup: ten rows (x 250, y 140 + 14 r, 183 x 13)
+// under the caption (y 116) and their scroll track at x 440 (y 154-265).
+void paint_player_list_boxes(Sheet& s) {
+    paint_list_rows(s, 250, 140, 183, 13, 14, 10, 125);
+    paint_scroll_track(s, 440, 154, 265);
+}
+
 // GM Set Up: the sixteen human-managed rows (x 27, y 120 + 14 r, 344 x 13, the manager's
 // column from x 168) with their scroll track at x 378, the sixteen computer-managed rows
 // (x 425, 140 x 13) with theirs at x 573 (both y 144-323), and the headings above them.
@@ -711,14 +840,16 @@ void paint_ballpark_picture(KitCanvas& canvas, int image) {
     paint_bar_button(s, done.left, done.width, "DONE");
 }
 
-// The stadium chooser (also the player list of later popups): the caption plate and ten rows
-// (x 250, y 140 + 14 r, 183 x 13) with the scroll track at x 445 (y 155-255).
+// "selectst", the popup the stadium chooser and the Select a Player list share: the caption
+// plate and ten rows (x 250, y 140 + 14 r, 183 x 13) with the stadium list's scroll track at
+// x 445 (y 155-255), and the player list's boxes.
 void paint_select_list_overlay(KitCanvas& canvas, int image) {
     paint_plain_overlay(canvas, image);
     Sheet s = sheet_of(canvas, image);
     paint_well(s, {250, 116, 183, 14}, KC_PANEL_RAMP + 2);
     paint_list_rows(s, 250, 140, 183, 13, 14, 10, 125);
     paint_scroll_track(s, 445, 155, 255);
+    paint_player_list_boxes(s);
 }
 
 namespace {

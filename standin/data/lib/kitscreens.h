@@ -47,5 +47,9 @@ void paint_leaders_picture(KitCanvas& canvas, int image);        // 39, the stat
 void paint_situational_picture(KitCanvas& canvas, int image);    // 207, situational statistics
 // The player card's pages: 72, 210, 211 (batter), 73, 213, 214 (pitcher), 74 (fielding).
 void paint_card_page(KitCanvas& canvas, int image);
+void paint_box_archive_picture(KitCanvas& canvas, int image);    // 17, the box-score archives
+void paint_batting_box_picture(KitCanvas& canvas, int image);    // 18, the batting box score
+void paint_pitching_box_picture(KitCanvas& canvas, int image);   // 19, the pitching box score
+void paint_head_to_head_picture(KitCanvas& canvas, int image);   // 208, batter against pitcher
 
 } // namespace vellamore

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "datakit.h"
+#include "engine/hhstats.h"
 #include "engine/manager.h"
 #include "engine/outcome.h"
 #include "generic/random.h"
@@ -289,6 +290,31 @@ void store_kit_league_norms(UniverseRecord& universe,
     }
 }
 
+// Head-to-head ids in cache and slot order: the n-th pitcher gets 40 x (n / 16) + n mod 16
+// and the m-th other player 40 x (m / 24) + 16 + m mod 24, so pitchers take the 16 ids of
+// each group of 40 that the file has columns for. Every block of the slot carries the id.
+void assign_head_to_head_ids(const std::vector<TeamRecord*>* by_league) {
+    std::uint32_t pitchers = 0;
+    std::uint32_t others = 0;
+    for (int l = 0; l < KIT_LEAGUES; ++l)
+        for (TeamRecord* team : by_league[l]) {
+            if (team == nullptr) continue;
+            for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+                if (team->players[0][slot].last_name[0] == '\0') continue;
+                std::uint32_t id = 0;
+                if (team->players[0][slot].position == 0) {
+                    id = 40 * (pitchers / 16) + pitchers % 16;
+                    ++pitchers;
+                } else {
+                    id = 40 * (others / 24) + 16 + others % 24;
+                    ++others;
+                }
+                if (id >= HHSTATS_BATTER_IDS) id = PLAYER_ID_NONE;
+                for (auto& block : team->players) block[slot].player_id = id;
+            }
+        }
+}
+
 bool write_universe(const KitOptions& options) {
     KitGlobalsGuard guard;
     auto universe = std::make_unique<UniverseRecord>();
@@ -310,6 +336,7 @@ bool write_universe(const KitOptions& options) {
         by_league[kit.league][kit.index] = teams.back().get();
     }
     store_kit_league_norms(*universe, by_league[0], by_league[1]);
+    assign_head_to_head_ids(by_league);
 
     std::string majors = std::string(KIT_UNIVERSE_DIRECTORY) + ".m35";
     if (!write_both_trees(options, majors, universe.get(), sizeof(UniverseRecord))) return false;
