@@ -27,10 +27,9 @@
 #include "season/schedule.h"
 #include "season/seasonui.h"
 #include "season/startscr.h"
+#include "statistics/batbox.h"
 
 namespace vellamore {
-
-BoxScoreFunction show_box_score = show_box_score_stand_in;
 
 namespace {
 
@@ -264,7 +263,7 @@ void league_schedule_text(int field, int, TextStyle& style, char* text) {
 int show_archived_box_score(const ScheduleEntry& entry, void (*redraw)()) {
     const int index = find_special_game(entry);
     if (index < 0) return RESULT_STAY;
-    const int result = show_box_score(0, index);
+    const int result = show_box_score(0, static_cast<std::uint32_t>(index));
     if (result == LEAGUE_SCHEDULE_CODE || result == RESULT_ACCEPT) {
         redraw();
         return RESULT_STAY;
@@ -624,11 +623,6 @@ bool probable_starter(const LeagueRecord& league, const ScheduleEntry& entry, co
     player_full_name(pitcher, name);
     hand_letter(player_throws(pitcher), hand);
     return true;
-}
-
-int show_box_score_stand_in(int, int) {
-    run_screen(SCREEN_BATTING_BOX);
-    return RESULT_STAY;
 }
 
 void register_schedule_screens() {

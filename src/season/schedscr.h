@@ -83,14 +83,6 @@ int rotation_size(const TeamRecord& team);
 bool probable_starter(const LeagueRecord& league, const ScheduleEntry& entry,
                       const TeamRecord& team, std::uint8_t code, char* name, char* hand);
 
-// Shows the box score of the archived game at the index (archive 0: "special.b35"): the
-// screens' box-score entry. RESULT_ACCEPT for its DONE, a menu code, or RESULT_STAY.
-using BoxScoreFunction = int (*)(int archive, int index);
-extern BoxScoreFunction show_box_score;
-// The stand-in until the box-score screens come: it runs SCREEN_BATTING_BOX, which the runner
-// refuses with its message, and answers RESULT_STAY.
-int show_box_score_stand_in(int archive, int index);
-
 // Puts both screens under their numbers.
 void register_schedule_screens();
 

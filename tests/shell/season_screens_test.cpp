@@ -446,5 +446,57 @@ TEST_F(SeasonScreens, APlayedGameMissingFromTheArchiveShowsNoBoxScoreAndTheSched
     EXPECT_EQ(after->leagues[0].schedule[next].flags, next_flags) << "the click was on the day chosen";
 }
 
+// A game marked for the user goes from PLAY BALL through the game-day screens to the play
+// program (exit code 3); the next start books it (played, its mark cleared), and the next
+// PLAY BALL finishes its day.
+TEST_F(SeasonScreens, AMarkedGameGoesThroughTheGameDayScreensAndIsBookedAtTheNextStart) {
+    auto u = read_universe();
+    ASSERT_TRUE(u);
+    const std::uint16_t day = u->current_day;
+    const int marked = first_entry_of_day(u->leagues[0], day);
+    ASSERT_LT(marked, SCHEDULE_SIZE);
+    u->leagues[0].schedule[marked].flags |= SCHEDULE_USER_MANAGED;
+    write_universe(*u);
+
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 40 257", "click 300 460", "expect-screen 68",
+                           "click 320 465", "expect-screen 6", "click 500 465", "expect-screen 7",
+                           "click 520 465"}}),
+                  &err),
+              3)
+        << err;
+    ASSERT_TRUE(fs::exists(work() / "game.35"));
+    const std::string play = "cd '" + work().string() + "' && VELLAMORE_SEED=4 '" +
+                             (binary_dir() / "vellamore-play").string() + "' >/dev/null 2>&1";
+    const int status = std::system(play.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ASSERT_EQ(run(EXIT_TO_SYSTEM, &err), 8) << err;
+    EXPECT_FALSE(fs::exists(work() / "game.35"));
+    u = read_universe();
+    ASSERT_TRUE(u);
+    const ScheduleEntry booked = u->leagues[0].schedule[marked];
+    EXPECT_NE(booked.flags & SCHEDULE_PLAYED, 0);
+    EXPECT_EQ(booked.flags & SCHEDULE_USER_MANAGED, 0);
+    EXPECT_NE(booked.runs[0], booked.runs[1]) << "a finished game has a winner";
+
+    ASSERT_EQ(run(joined({season_item(0), {"expect-screen 11", "click 40 257", "click 300 460"},
+                          EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    u = read_universe();
+    ASSERT_TRUE(u);
+    for (const LeagueRecord& league : u->leagues)
+        for (int i = first_entry_of_day(league, day);
+             i < SCHEDULE_SIZE && league.schedule[i].day == day; ++i)
+            EXPECT_NE(league.schedule[i].flags & SCHEDULE_PLAYED, 0) << "entry " << i;
+    long wins = 0;
+    long losses = 0;
+    count_results(*u, wins, losses);
+    EXPECT_EQ(wins, losses);
+}
+
 } // namespace
 } // namespace vellamore
