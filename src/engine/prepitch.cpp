@@ -138,10 +138,6 @@ bool injuries_on() {
     return system_record != nullptr && system_record->injuries_on == 1;
 }
 
-bool general_manager_universe() {
-    return current_universe != nullptr && current_universe->gm_mode != 0;
-}
-
 // One bunt decision: the chance per 1000 that the batter bunts for this setting, given the
 // speed of the runner whose advance the bunt is for.
 int bunt_chance(int setting_share, int runner_speed_rating, int outs) {
@@ -289,8 +285,10 @@ void try_steal_second() {
     } else {
         const int on_first = bat_singles(runner, SPLIT_TOTAL) + bat_walks(runner, SPLIT_TOTAL);
         if (on_first != 0) {
-            const int weight = general_manager_universe() ? 1000 : 666;
-            const int p = (runner.stolen_bases + runner.caught_stealing) * weight / on_first;
+            // The same weight in every universe: a general-manager universe's aged lines hold
+            // the players' own steals per time on first, and a heavier weight there made the
+            // same runners try half again as often as in the universe they came from.
+            const int p = (runner.stolen_bases + runner.caught_stealing) * 666 / on_first;
             b = random_bell(25, p + 10, 1000);
         }
     }

@@ -283,6 +283,19 @@ long converted_rate(int kind, const PlayerRecord& source) {
     return per_1000 * 100 / LEAGUE_NORM[kind_stat(kind)];
 }
 
+// Stolen bases per 1000 times on first (singles and walks), kept as the rating record's value
+// for aging to read: the rating record's own singles and walks are percentages of the norm and
+// would turn it into a meaningless count. A line of fewer than 100 plate appearances, whose
+// few steals could stand for hundreds per 1000, reads as the value of the player's speed.
+long converted_steal_value(const PlayerRecord& source) {
+    const long plate_appearances = long{source.at_bats[0]} + source.at_bats[1] +
+                                   source.walks[0] + source.walks[1];
+    if (plate_appearances < RATING_SAMPLE_MIN) return stolen_base_value(player_speed(source));
+    const long on_first =
+        long{bat_singles(source, SPLIT_TOTAL)} + bat_walks(source, SPLIT_TOTAL);
+    return on_first > 0 ? source.stolen_bases * 1000L / on_first : 0;
+}
+
 // Errors per 1000 chances at the primary (0) or the second (1) position of the line, as the
 // generator's profile holds them; a line with too few chances there reads as the generator's
 // rate for that position.
@@ -317,7 +330,9 @@ void copy_batted_ball_shares(const PlayerRecord& source, PlayerRecord& out) {
 // The base of a kind in a rating record: batting kinds as counts per 333 plate appearances,
 // pitching kinds per 500 batters faced, the rest as they stand.
 long aging_base(int kind, const PlayerRecord& rating) {
-    if (kind == RATING_KIND_STOLEN_BASES) return stolen_base_value(player_speed(rating));
+    // The player's own steals per 1000 times on first: the speed table's values run well above
+    // what players of that speed steal, which would raise the league's steals by half.
+    if (kind == RATING_KIND_STOLEN_BASES) return rating.stolen_bases;
     // Rounded to the nearest count: a rare event's count (triples, with a norm of 5 per 1000)
     // is a count of one or two, which truncation would cut by a third.
     if (is_batting_kind(kind))
@@ -402,10 +417,11 @@ std::uint16_t innings_of_faced(const PlayerRecord& p) {
 // within 2 of their previous values. A pitcher's control and velocity read the line with
 // innings that match its batters faced: the innings the line carries are those of his last
 // season, and against the season's sample of batters they would read as a wild pitcher.
-// Speed stays the aged speed (the rating record's by the curve of his age), within 2 of the
-// speed he had: the aged steal line, drawn from the stolen-base table, would read nearly every
-// runner as a fast one.
-void recompute_aged_ratings(PlayerRecord& p, int speed_before) {
+// Speed and arm stay the aged values (the rating record's by the curve of his age), within 2 of
+// what he had: the aged line's steals and fielding counts cannot carry them (its putouts and
+// assists are the same at every position), and read from it speed rose and arms fell, the
+// catchers' by half a point in one year, which let runners steal far more.
+void recompute_aged_ratings(PlayerRecord& p, int speed_before, int arm_before) {
     const int endurance = p.endurance;
     const int arm = player_arm(p);
     const int range = player_range(p);
@@ -420,7 +436,7 @@ void recompute_aged_ratings(PlayerRecord& p, int speed_before) {
         set_player_velocity(p, static_cast<std::uint8_t>(rate_velocity(matched)));
     }
     p.endurance = held_within_two(p.endurance, endurance);
-    set_player_arm(p, held_within_two(player_arm(p), arm));
+    set_player_arm(p, held_within_two(arm, arm_before));
     set_player_range(p, held_within_two(player_range(p), range));
     set_player_control(p, held_within_two(player_control(p), control));
     set_player_velocity(p, held_within_two(player_velocity(p), velocity));
@@ -741,9 +757,7 @@ void stats_to_ratings(PlayerRecord& source, PlayerRecord& out) {
     store_rating_kind(RATING_KIND_ERRORS_SECOND, out,
                       static_cast<int>(converted_error_rate(stats, 1)));
 
-    const long on_first = long{bat_singles(stats, SPLIT_TOTAL)} + bat_walks(stats, SPLIT_TOTAL);
-    out.stolen_bases = on_first > 0 ? word(stats.stolen_bases * 1000L / on_first) : 0;
-    convert_steal_value(out);
+    out.stolen_bases = word(converted_steal_value(stats));
     draw_caught_stealing(out);
 
     copy_batted_ball_shares(stats, out);
@@ -757,10 +771,12 @@ void age_player(PlayerRecord& rating, PlayerRecord& target, int age) {
                      static_cast<std::uint8_t>(std::clamp<int>(player_speed(rating), 1, 12)));
     // Read from a copy: the rating record may be the target itself.
     const PlayerRecord r = rating;
-    // Speed is held from the target's own speed before this year; a target without one holds
-    // it from the rating record's.
+    // Speed and arm are held from the target's own before this year; a target without them holds
+    // them from the rating record's.
     int speed_before = player_speed(target);
     if (speed_before < 1 || speed_before > 12) speed_before = player_speed(r);
+    int arm_before = player_arm(target);
+    if (arm_before < 1 || arm_before > 12) arm_before = player_arm(r);
 
     for (int kind = 0; kind < RATING_KINDS; ++kind) {
         const long base = aging_base(kind, r);
@@ -774,7 +790,7 @@ void age_player(PlayerRecord& rating, PlayerRecord& target, int age) {
     scale_to_season_sample(target);
     convert_steal_value(target);
     draw_caught_stealing(target);
-    recompute_aged_ratings(target, speed_before);
+    recompute_aged_ratings(target, speed_before, arm_before);
     clamp_statistics(target);
     apply_batted_ball_shares(r, target);
 }

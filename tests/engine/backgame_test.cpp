@@ -690,91 +690,89 @@ std::uint64_t record_hash(const GameRecord& g) {
     return h;
 }
 
-// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 5-2 win of the visitors in which
-// the runs come on a home run, sacrifice flies, a balk, a passed ball and singles.
-constexpr std::uint64_t GOLDEN_GAME_HASH = 0x12e8ee3ececcd2bdull;
-const char* const GOLDEN_GAME_TEXT = R"(V 1 2 2 4 4 5 5 5 5 | R 5 H 9 E 1 LOB 7
-H 0 0 0 0 0 1 1 1 2 | R 2 H 11 E 0 LOB 13
-0/1 e17 p1 ab5 r0 h1 rbi2 bb0 k2 po5 a0
-0/4 e20 p2 ab1 r0 h0 rbi0 bb1 k1 po3 a0
-0/5 e21 p3 ab3 r0 h0 rbi0 bb1 k1 po4 a4
-0/8 e16 p4 ab5 r2 h2 rbi2 bb0 k2 po1 a0
-0/9 e22 p5 ab4 r1 h0 rbi0 bb0 k0 po2 a4
-0/11 e24 p9 ab3 r1 h0 rbi1 bb1 k0 po0 a0
-0/12 e19 p6 ab4 r0 h1 rbi0 bb0 k2 po1 a0
-0/16 e18 p8 ab5 r0 h2 rbi0 bb0 k0 po3 a0
-0/18 e36 p2 ab2 r0 h0 rbi0 bb0 k0 po6 a1
-0/19 e23 p7 ab3 r1 h3 rbi0 bb1 k0 po2 a1
-0/22 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip60 bf27 ha8 ra1 er1
-0/28 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip20 bf10 ha1 ra1 er1
-0/29 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip10 bf5 ha2 ra0 er0
-record 22 save 255
-1/0 e22 p1 ab1 r0 h0 rbi0 bb3 k0 po8 a0
-1/3 e18 p2 ab4 r0 h1 rbi0 bb1 k0 po9 a1
-1/7 e55 p5 ab0 r0 h0 rbi0 bb0 k0 po0 a0
-1/8 e16 p4 ab5 r1 h3 rbi0 bb0 k1 po1 a3
-1/9 e23 p5 ab3 r0 h1 rbi1 bb0 k1 po2 a3
-1/11 e39 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
-1/12 e40 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
-1/13 e24 p7 ab3 r0 h0 rbi0 bb0 k0 po2 a1
-1/15 e20 p8 ab5 r1 h1 rbi0 bb0 k2 po1 a0
-1/16 e33 p10 ab2 r0 h1 rbi0 bb0 k0 po0 a0
-1/17 e19 p9 ab4 r0 h2 rbi1 bb1 k0 po0 a0
-1/18 e21 p3 ab4 r0 h0 rbi0 bb1 k1 po1 a2
-1/21 e17 p6 ab3 r0 h2 rbi0 bb0 k0 po3 a0
-1/27 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip21 bf8 ha1 ra0 er0
-1/34 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip51 bf26 ha8 ra5 er5
-1/39 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip11 bf5 ha0 ra0 er0
-record 34 save 255
+// Seed 1996, the kit's slots 3 (home) and 17 (visitors): a 5-4 win of the visitors in which
+// the runs come on singles, an infield single after a steal, a balk and three home runs.
+constexpr std::uint64_t GOLDEN_GAME_HASH = 0x6549a3cd9bbe51a2ull;
+const char* const GOLDEN_GAME_TEXT = R"(V 2 4 4 4 4 5 5 5 5 | R 5 H 12 E 0 LOB 8
+H 2 2 2 2 2 2 2 4 4 | R 4 H 10 E 1 LOB 7
+0/1 e21 p1 ab4 r1 h1 rbi0 bb0 k1 po6 a1
+0/3 e17 p2 ab4 r1 h2 rbi2 bb1 k0 po9 a0
+0/5 e22 p3 ab3 r0 h2 rbi0 bb0 k0 po2 a2
+0/7 e20 p4 ab4 r0 h1 rbi1 bb0 k1 po2 a0
+0/10 e16 p5 ab4 r2 h1 rbi0 bb1 k0 po3 a3
+0/12 e18 p6 ab5 r0 h1 rbi0 bb0 k0 po1 a0
+0/13 e23 p7 ab4 r1 h2 rbi0 bb0 k1 po0 a0
+0/15 e19 p8 ab5 r0 h1 rbi1 bb0 k1 po4 a1
+0/17 e24 p9 ab4 r0 h1 rbi0 bb0 k1 po0 a0
+0/25 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip70 bf27 ha7 ra2 er2
+0/26 e73 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip2 bf3 ha0 ra0 er0
+0/28 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a1 | ip2 bf2 ha0 ra0 er0
+0/35 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf5 ha3 ra2 er2
+0/38 e89 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf1 ha0 ra0 er0
+record 25 save 38
+1/3 e19 p2 ab3 r1 h2 rbi2 bb1 k0 po10 a1
+1/4 e37 p10 ab1 r0 h0 rbi0 bb0 k0 po0 a0
+1/5 e54 p5 ab0 r0 h0 rbi0 bb0 k0 po1 a1
+1/7 e16 p4 ab5 r1 h1 rbi1 bb0 k1 po0 a2
+1/9 e22 p5 ab3 r0 h0 rbi0 bb0 k1 po3 a5
+1/11 e20 p6 ab4 r0 h2 rbi0 bb0 k1 po0 a0
+1/12 e53 p8 ab0 r0 h0 rbi0 bb0 k0 po0 a0
+1/13 e24 p7 ab4 r0 h2 rbi0 bb0 k0 po2 a0
+1/15 e38 p10 ab1 r0 h0 rbi0 bb0 k1 po0 a0
+1/16 e21 p8 ab3 r0 h0 rbi0 bb0 k2 po1 a0
+1/17 e18 p9 ab4 r1 h1 rbi0 bb0 k0 po0 a0
+1/18 e17 p3 ab4 r1 h2 rbi1 bb1 k0 po5 a4
+1/20 e23 p1 ab3 r0 h0 rbi0 bb1 k0 po5 a5
+1/29 e105 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip10 bf3 ha0 ra0 er0
+1/30 e41 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip12 bf8 ha2 ra1 er1
+1/31 e25 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip40 bf19 ha7 ra4 er4
+1/32 e57 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip11 bf4 ha1 ra0 er0
+1/34 e73 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip1 bf1 ha0 ra0 er0
+1/37 e89 p0 ab0 r0 h0 rbi0 bb0 k0 po0 a0 | ip2 bf5 ha2 ra0 er0
+record 31 save 255
 HOW THEY SCORED...
 
 Top of the 1st:
- Vendale* pitching with no outs,
- Hounsin* homers to right center.  ORW 1, KES 0
+ Pesmer* pitching with no outs,
+ Theanvolt* walks.
+ Freallan* walks, moving Theanvolt* to 2nd.
+ Proran* lines to center.
+ Frailow* singles to center, scoring Theanvolt*, 
+  Freallan* to 2nd.  ORW 1, KES 0
+ Rasark* singles to center, scoring Freallan*, 
+  Frailow* to 2nd.  ORW 2, KES 0
+
+Bottom of the 1st:
+ Brult* pitching with one out,
+ Stenowe* singles to right.
+ Kloburn* hits into a fielder's choice,
+ Trerbanfiel* homers to right, scoring Kloburn*.  ORW 2, KES 2
 
 Top of the 2nd:
- Vendale* pitching with no outs,
- Lomo* walks.
- Chait* hits into a fielder's choice,
- Ceett* doubles to right center, moving Chait* to 3rd.
- Shallel* flies to center, scoring Chait*.  ORW 2, KES 0
-
-Top of the 4th:
- Vendale* pitching with one out,
- Ceett* singles to right.
- Shallel* hits into a fielder's choice,
- Hounsin* singles to right, moving Shallel* to 2nd.
- Vendale* balks moving Shallel* to 3rd, 
-  Hounsin* to 2nd.
- Musval* singles to right, scoring Shallel*, 
-  Hounsin*.  ORW 4, KES 0
+ Pesmer* pitching with no outs,
+ O'sham* singles to center.
+ Jertelt* singles to right, moving O'sham* to 2nd.
+ Theanvolt* hits into a fielder's choice, moving O'sham* to 3rd.
+ Theanvolt* steals 2nd.
+ Freallan* singles in the infield, scoring O'sham*, 
+  Theanvolt*.  ORW 4, KES 2
 
 Top of the 6th:
- Vendale* pitching with one out,
- Ceett* walks.
- Frearmulhol* pitching,
- Shallel* walks, moving Ceett* to 2nd.
- Passed ball, moving Ceett* to 3rd, 
-  Shallel* to 2nd.
- Hounsin* flies to left, scoring Ceett*.  ORW 5, KES 0
+ Tranmifield* pitching with no outs,
+ Frel* doubles to center.
+ Teandairbur* is hit by the pitch.
+ O'sham* strikes out.
+ Tranmifield* balks moving Frel* to 3rd, 
+  Teandairbur* to 2nd.
+ Jertelt* strikes out.
+ Gronsen* pitching,
+ Gronsen* balks scoring Frel*, 
+  Teandairbur* to 3rd.  ORW 5, KES 2
 
-Bottom of the 6th:
- Jirfield* pitching with two outs,
- Jubor* singles to left.
- Dasley* walks, moving Jubor* to 2nd.
- Chelt* walks, moving Jubor* to 3rd, 
-  Dasley* to 2nd.
- O'cha* singles to left, scoring Jubor*, 
-  Dasley* to 3rd, Chelt* to 2nd.  ORW 5, KES 1
-
-Bottom of the 9th:
- Thalir* pitching with no outs,
- Stashurst* singles to left.
- Cherlan* pitching,
- O'gruings* singles to center, moving Stashurst* to 2nd.
- Huset* hits into a fielder's choice, moving Stashurst* to 3rd.
- Stealow* singles to left, scoring Stashurst*, 
-  Huset* to 2nd.  ORW 5, KES 2
+Bottom of the 8th:
+ Gelburn* pitching with no outs,
+ Grelow* homers to right.  ORW 5, KES 3
+ Stenowe* homers to left.  ORW 5, KES 4
 )";
 
 TEST_F(WholeGame, GoldenGame) {

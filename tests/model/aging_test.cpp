@@ -406,6 +406,66 @@ TEST(Aging, SpeedMovesAtMostTwoAYear) {
     }
 }
 
+// A catcher's arm follows his rating record's arm by the curve of his age (108 at 32), within 2
+// of the arm he had; the aged line's fielding counts, the same at every position, do not read
+// it down year after year.
+TEST(Aging, ACatchersArmFollowsHisRatingRecord) {
+    PlayerRecord line = norm_batter();
+    line.position = 1;
+    set_player_arm(line, 9);
+    const PlayerRecord rating = rating_record_of(line);
+    ASSERT_EQ(player_arm(rating), 9);
+    PlayerRecord target = line;
+    int total = 0;
+    for (uint32_t year = 1; year <= 10; ++year) {
+        const int before = player_arm(target);
+        target = aged(rating, target, 32, year);
+        EXPECT_LE(std::abs(player_arm(target) - before), 2) << year;
+        total += player_arm(target);
+    }
+    // 9 x 108 / 100 with a spread of 81..119 per cent: about 9.7 on average.
+    EXPECT_GE(total, 85);
+    EXPECT_LE(total, 110);
+}
+
+// A runner is aged from his own steals per time on first, not from the value of his speed
+// rating, which for a speed of 9 is 260 per 1000: a runner who steals 109 per 1000 at 32 (curve
+// 100) keeps about that rate, within the spread of the year. A line too short to say anything
+// reads as the value of his speed, as a thin line's other rates read as fixed ones.
+TEST(Aging, StealsFollowTheRunnersOwnRate) {
+    struct Case {
+        const char* name;
+        int at_bats_scale; // 1 = the norm batter's line, 0 = a line of 50 plate appearances
+        int value;         // stolen bases per 1000 times on first
+    };
+    const Case cases[] = {{"full line", 1, 60 * 1000 / 550}, {"thin line", 0, 260}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerRecord line = norm_batter();
+        if (c.at_bats_scale == 0) {
+            line = blank(SHORTSTOP);
+            line.at_bats[1] = 45;
+            line.walks[1] = 5;
+            line.hits[1] = 12;
+        }
+        line.stolen_bases = 60;
+        line.caught_stealing = 15;
+        set_player_speed(line, 9);
+        const PlayerRecord rating = rating_record_of(line);
+        EXPECT_EQ(rating.stolen_bases, c.value);
+        for (uint32_t seed = 1; seed <= 10; ++seed) {
+            const PlayerRecord target = aged(rating, line, 32, seed);
+            const long on_first =
+                long{bat_singles(target, SPLIT_TOTAL)} + bat_walks(target, SPLIT_TOTAL);
+            ASSERT_GT(on_first, 0);
+            const long per_1000 = target.stolen_bases * 1000L / on_first;
+            EXPECT_GE(per_1000, c.value * 75 / 100) << seed;
+            EXPECT_LE(per_1000, c.value * 125 / 100) << seed;
+            EXPECT_LE(target.caught_stealing, target.stolen_bases) << seed;
+        }
+    }
+}
+
 TEST(Aging, AnExtremeWalkerWithoutAtBatsIsAgedToTheEnd) {
     // Walks far above the norm leave no at-bats in the aged sample (333 - walks < 0).
     PlayerRecord rating = blank(SHORTSTOP);

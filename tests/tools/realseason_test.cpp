@@ -49,19 +49,19 @@ std::string last_line(const std::string& text) {
 
 // The figures of a season's "all games" line of the league totals.
 struct LeagueLine {
-    double avg = 0, era = 0, runs = 0, errors = 0, triples = 0, steals = 0, home = 0;
+    double avg = 0, era = 0, runs = 0, errors = 0, triples = 0, steals = 0, caught = 0, home = 0;
 };
 
 std::vector<LeagueLine> league_lines(const std::string& text) {
     static const std::regex line(
         R"(all games +AVG (\.\d+) .* R/G ([\d.]+) .* ERA ([\d.]+) +E/G ([\d.]+) +3B/G ([\d.]+) +)"
-        R"(SB/G ([\d.]+) +home (\.\d+))");
+        R"(SB/G ([\d.]+) +CS/G ([\d.]+) +home (\.\d+))");
     std::vector<LeagueLine> lines;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), line);
          it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         lines.push_back({std::stod(m[1]), std::stod(m[3]), std::stod(m[2]), std::stod(m[4]),
-                         std::stod(m[5]), std::stod(m[6]), std::stod(m[7])});
+                         std::stod(m[5]), std::stod(m[6]), std::stod(m[7]), std::stod(m[8])});
     }
     return lines;
 }
@@ -260,8 +260,9 @@ TEST_F(RealSeason, GeneralManagerSeasonsRunOneAfterAnother) {
 }
 
 // Ten general-manager years still play like the plain season of the same seed: the league's
-// averages stay within a fifth of it over the ten seasons (and no season strays by a third),
-// and no lineup puts a player out of position at catcher while a natural catcher is healthy.
+// averages, errors, triples and steals stay within a fifth of it over the ten seasons (and no season
+// strays by a third), and no lineup puts a player out of position at catcher while a natural
+// catcher is healthy.
 // Three games against each opponent keep it short; the league ages over the ten years (errors
 // fall with it), which the margins allow for.
 TEST_F(RealSeason, TenGeneralManagerYearsKeepTheLeaguesFigures) {
@@ -283,7 +284,7 @@ TEST_F(RealSeason, TenGeneralManagerYearsKeepTheLeaguesFigures) {
     };
     const Figure figures[] = {{"AVG", &LeagueLine::avg},     {"ERA", &LeagueLine::era},
                               {"R/G", &LeagueLine::runs},    {"E/G", &LeagueLine::errors},
-                              {"3B/G", &LeagueLine::triples}};
+                              {"3B/G", &LeagueLine::triples}, {"SB/G", &LeagueLine::steals}};
     for (const Figure& f : figures) {
         SCOPED_TRACE(f.name);
         const double reference = base[0].*f.value;
@@ -296,6 +297,10 @@ TEST_F(RealSeason, TenGeneralManagerYearsKeepTheLeaguesFigures) {
         }
         EXPECT_NEAR(sum / static_cast<double>(years.size()), 1.0, 0.2);
     }
+    // The aged lines catch fewer runners than the plain lines do (the caught stealing drawn with
+    // them runs lower), but steals must not come with a flood of runners thrown out.
+    for (std::size_t y = 0; y < years.size(); ++y)
+        EXPECT_LT(years[y].caught, base[0].caught * 1.2) << "season " << y + 1;
 
     const auto count = [](const std::string& text, const std::regex& pattern) {
         return std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),

@@ -288,7 +288,8 @@ void print_totals(std::ostream& out, std::string_view label, const SeasonTotals&
         << fixed(strikeouts_per_nine(t), 2) << "  BB/9 " << fixed(walks_per_nine(t), 2) << "  ERA "
         << fixed(earned_run_average(t), 2) << "  E/G " << fixed(errors_per_game(t), 2)
         << "  3B/G " << fixed(triples_per_game(t), 2) << "  SB/G "
-        << fixed(stolen_bases_per_game(t), 2) << "  home " << average(home_winning_percentage(t))
+        << fixed(stolen_bases_per_game(t), 2) << "  CS/G "
+        << fixed(caught_stealing_per_game(t), 2) << "  home " << average(home_winning_percentage(t))
         << "\n";
 }
 

@@ -174,6 +174,7 @@ void add_totals(const SeasonTotals& from, SeasonTotals& to) {
     to.outs += from.outs;
     to.errors += from.errors;
     to.stolen_bases += from.stolen_bases;
+    to.caught_stealing += from.caught_stealing;
     to.games += from.games;
     to.home_wins += from.home_wins;
 }
@@ -324,6 +325,9 @@ double triples_per_game(const SeasonTotals& t) {
 double stolen_bases_per_game(const SeasonTotals& t) {
     return ratio(t.stolen_bases, t.team_games);
 }
+double caught_stealing_per_game(const SeasonTotals& t) {
+    return ratio(t.caught_stealing, t.team_games);
+}
 double home_winning_percentage(const SeasonTotals& t) {
     return ratio(t.home_wins, t.games);
 }
@@ -472,6 +476,7 @@ void add_side_totals(const GameRecord& game, int side, SeasonTotals& t) {
         t.earned_runs += b.earned_runs[s];
         t.outs += innings_to_outs(b.innings_pitched[s]);
         t.stolen_bases += b.stolen_bases[s];
+        t.caught_stealing += b.runners_caught[s];
         for (int k = 0; k < 2; ++k) {
             t.at_bats += b.at_bats[s][k];
             t.hits += b.hits[s][k];

@@ -46,6 +46,7 @@ struct SeasonTotals {
     long at_bats = 0, hits = 0, doubles = 0, triples = 0, home_runs = 0;
     long walks = 0, hit_by_pitch = 0, sacrifice_flies = 0, strikeouts = 0;
     long runs = 0, earned_runs = 0, outs = 0, errors = 0, stolen_bases = 0;
+    long caught_stealing = 0; // by the catchers, pick-offs not counted
     long games = 0, home_wins = 0;
 };
 
@@ -60,6 +61,7 @@ double earned_run_average(const SeasonTotals& t);
 double errors_per_game(const SeasonTotals& t); // per team and game
 double triples_per_game(const SeasonTotals& t); // per team and game
 double stolen_bases_per_game(const SeasonTotals& t); // per team and game
+double caught_stealing_per_game(const SeasonTotals& t); // per team and game
 double home_winning_percentage(const SeasonTotals& t);
 
 struct SeasonResult {
