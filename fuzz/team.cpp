@@ -1,0 +1,26 @@
+// A team file "<stem>.t35": read into the team cache with its checks, then given to the
+// computer manager as every computer-managed team is before a game.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/manager.h"
+#include "kit_universe.h"
+#include "model/roster.h"
+#include "model/stload.h"
+
+using namespace vellamore;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::start_with_universe();
+    fuzz::put_file(fuzz::universe_dir() + fuzz::first_team_stem() + ".t35", data, size);
+    fuzz::guarded([] {
+        load_all_teams();
+        if (TeamRecord* team = cached_team(0)) {
+            auto copy = std::make_unique<TeamRecord>(*team);
+            auto_manage_team(*copy);
+            repair_team_header(*copy);
+        }
+    });
+    return 0;
+}
