@@ -9,8 +9,13 @@
 
 using namespace vellamore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The installation and its universe are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start_with_universe();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int index = size > 0 ? data[0] % (AWARD_FILE_ENTRIES + 2) - 1 : 0;
     fuzz::put_file(fuzz::universe_dir() + "awards.sea", data, size);
     fuzz::guarded([index] {

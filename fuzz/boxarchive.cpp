@@ -11,8 +11,13 @@
 
 using namespace vellamore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The installation and its universe are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start_with_universe();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const int archive = size > 0 && (data[0] & 1) != 0 ? BOX_ARCHIVE_ALL_TIME : BOX_ARCHIVE_SPECIAL;
     fuzz::put_file(fuzz::universe_dir() + (archive == BOX_ARCHIVE_ALL_TIME ? "alltime.box"
                                                                           : "special.b35"),

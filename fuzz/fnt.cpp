@@ -10,8 +10,13 @@
 
 using namespace vellamore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The installation is made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     allocate_screens();
     fuzz::put_file(std::string("extras35/") + asset_names[FIRST_BITMAP_FONT_ASSET], data, size);
     fuzz::guarded([] {

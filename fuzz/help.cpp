@@ -40,18 +40,20 @@ void play_help_keys() {
 
 } // namespace
 
+// The installation, the screens, fonts, sprites, cursor and menu bar are made ready before the
+// first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::start(true);
+    allocate_screens();
+    load_fonts();
+    load_sprite_sets();
+    cursor_startup();
+    connect_menu_bar();
+    host::add_poll_hook(play_help_keys);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static bool started = false;
-    if (!started) {
-        fuzz::start(true);
-        allocate_screens();
-        load_fonts();
-        load_sprite_sets();
-        cursor_startup();
-        connect_menu_bar();
-        host::add_poll_hook(play_help_keys);
-        started = true;
-    }
     fuzz::put_file("extras35/help.txt", data, size);
     polls = 0;
     host::reset_input();

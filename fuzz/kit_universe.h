@@ -15,7 +15,11 @@ namespace vellamore::fuzz {
 // "teams35\<universe>\" of the installation, as a relative host path.
 inline std::string universe_dir() { return "teams35/VELLAMOR/"; }
 
+// Once per process, like start.
 inline void start_with_universe() {
+    static bool started = false;
+    if (started) return;
+    started = true;
     start(true);
     load_system_record();
     load_universe();

@@ -10,8 +10,13 @@
 
 using namespace vellamore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The installation is made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start(true);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     load_system_record();
     fuzz::put_file(fuzz::universe_dir() + "VELLAMOR.m35", data, size);
     fuzz::guarded([] {

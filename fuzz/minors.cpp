@@ -10,8 +10,13 @@
 
 using namespace vellamore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The installation and its universe are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start_with_universe();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::uint32_t choice = fuzz::input_u32(data, size, 0);
     fuzz::put_file(fuzz::universe_dir() + "minors.pla", data, size);
     fuzz::guarded([choice] {

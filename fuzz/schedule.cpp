@@ -10,8 +10,13 @@
 
 using namespace vellamore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The installation and its universe are made before the first input, outside its time.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::start_with_universe();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::put_file("extras35/2A.SCH", data, size);
     auto league = std::make_unique<LeagueRecord>(current_universe->leagues[0]);
     clear_schedule(*league);
