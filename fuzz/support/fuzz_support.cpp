@@ -53,9 +53,20 @@ void start(bool with_installation) {
     fs::create_directories(work);
     fs::create_directories(data);
     if (with_installation) {
-        std::ostringstream err;
-        if (!make_installation(KitOptions{work, data, KIT_DEFAULT_SEED}, err))
-            give_up("the stand-in installation could not be made: " + err.str());
+        // scripts/fuzz makes one installation for the seeds and names it here: a copy is much
+        // quicker than writing every file again (each one flushed to disk).
+        const char* prepared = std::getenv("VELLAMORE_FUZZ_INSTALLATION");
+        std::error_code failed;
+        if (prepared != nullptr && *prepared != '\0') {
+            const auto recursive = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+            fs::copy(fs::path(prepared) / "work", work, recursive, failed);
+            if (!failed) fs::copy(fs::path(prepared) / "data", data, recursive, failed);
+            if (failed) give_up("the installation in " + std::string(prepared) + " could not be copied");
+        } else {
+            std::ostringstream err;
+            if (!make_installation(KitOptions{work, data, KIT_DEFAULT_SEED}, err))
+                give_up("the stand-in installation could not be made: " + err.str());
+        }
         fs::copy(work, pristine, fs::copy_options::recursive);
     }
     set_data_path(data + "/");

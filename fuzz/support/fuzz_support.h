@@ -16,7 +16,9 @@ struct FatalExit {};
 
 // Once per process. Makes the working directory (removed again at exit) and, with
 // `with_installation`, the stand-in installation in it: the working tree in the directory
-// itself, the read-only tree in its "data" subdirectory (the data path points there).
+// itself, the read-only tree in its "data" subdirectory (the data path points there). The
+// installation is copied from VELLAMORE_FUZZ_INSTALLATION ("work" and "data" below it) when
+// that names one, else made afresh.
 void start(bool with_installation = false);
 
 // The working directory's host path, and that of the untouched copy of the installation's
