@@ -33,12 +33,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t offset = (choice & 0x7fffffffu) % FILE_SIZE;
     const bool cut = (choice & 0x80000000u) != 0;
     const int fd = open(PATH, O_WRONLY);
-    if (fd < 0 || ftruncate(fd, 0) != 0 || ftruncate(fd, cut ? offset : FILE_SIZE) != 0) return 0;
-    if (!cut) {
+    if (fd < 0) return 0;
+    bool laid = ftruncate(fd, 0) == 0 && ftruncate(fd, cut ? offset : FILE_SIZE) == 0;
+    if (laid && !cut) {
         const std::size_t room = FILE_SIZE - offset;
-        if (pwrite(fd, bytes, count < room ? count : room, static_cast<off_t>(offset)) < 0) return 0;
+        laid = pwrite(fd, bytes, count < room ? count : room, static_cast<off_t>(offset)) >= 0;
     }
     close(fd);
+    if (!laid) return 0;
     fuzz::guarded([&] {
         load_head_to_head_file("stats35\\hhstats.dat");
         HeadToHeadRecord record{};

@@ -58,10 +58,12 @@ void start(bool with_installation) {
         const char* prepared = std::getenv("VELLAMORE_FUZZ_INSTALLATION");
         std::error_code failed;
         if (prepared != nullptr && *prepared != '\0') {
-            const auto recursive = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+            const auto recursive =
+                fs::copy_options::recursive | fs::copy_options::overwrite_existing;
             fs::copy(fs::path(prepared) / "work", work, recursive, failed);
             if (!failed) fs::copy(fs::path(prepared) / "data", data, recursive, failed);
-            if (failed) give_up("the installation in " + std::string(prepared) + " could not be copied");
+            if (failed)
+                give_up("the installation in " + std::string(prepared) + " could not be copied");
         } else {
             std::ostringstream err;
             if (!make_installation(KitOptions{work, data, KIT_DEFAULT_SEED}, err))
@@ -83,14 +85,9 @@ void put_file(std::string_view relative, const std::uint8_t* data, std::size_t s
     // A directory left in the file's place by an earlier input would keep the file away.
     if (fs::is_directory(path, ignored)) fs::remove_all(path, ignored);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (size > 0) out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (size > 0)
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out) give_up("cannot write " + path.string());
-}
-
-void restore_file(std::string_view relative) {
-    std::error_code ignored;
-    fs::copy_file(fs::path(pristine) / std::string(relative), fs::path(work) / std::string(relative),
-                  fs::copy_options::overwrite_existing, ignored);
 }
 
 std::uint32_t input_u32(const std::uint8_t* data, std::size_t size, std::size_t offset) {

@@ -29,8 +29,6 @@ const std::string& pristine_dir();
 // Writes the bytes as a file below the working directory (a relative host path, parents
 // made as needed), replacing what was there. A missing input (size 0) still makes the file.
 void put_file(std::string_view relative, const std::uint8_t* data, std::size_t size);
-// Copies a file of the pristine installation (kept aside by start) back over the working one.
-void restore_file(std::string_view relative);
 
 // Runs the reader and its users; a fatal exit inside ends only this input. True when it ran
 // to the end.
