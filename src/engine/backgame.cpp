@@ -12,6 +12,7 @@
 #include "model/roster.h"
 #include "model/stload.h"
 #include "model/universe.h"
+#include "model/utility.h"
 #include "season/startnew.h"
 
 namespace vellamore {
@@ -616,6 +617,21 @@ int remanage_team(TeamRecord& team) {
     sync_dh_lineups(team);
     fill_lineup_gaps(team);
     return 1;
+}
+
+int remanage_repaired_teams() {
+    int count = 0;
+    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {
+        TeamRecord* team = cached_team(slot);
+        if (team_cache_repaired[slot] == 0 || team == nullptr) continue;
+        team_cache_repaired[slot] = 0;
+        remanage_team(*team);
+        teams_modified = 1;
+        debug_log("team " + std::string(field_text(team->file_stem)) +
+                  " was repaired at load: its lineups and pitching staff were rebuilt");
+        ++count;
+    }
+    return count;
 }
 
 } // namespace vellamore

@@ -94,5 +94,9 @@ int in_lineup_or_bench(const TeamRecord& team, int slot, int dh, int hand);
 // both designated-hitter settings alike, holes filled. 0 when the reserve list could not be
 // rebuilt, else 1.
 int remanage_team(TeamRecord& team);
+// Re-manages every cached team that load_all_teams marked as repaired (team_cache_repaired),
+// so that a team whose lineup lost a fielder or whose rotation pitcher stood in the field
+// still fields nine; each gets a debug-log line and its mark cleared. Returns how many.
+int remanage_repaired_teams();
 
 } // namespace vellamore

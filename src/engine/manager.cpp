@@ -1,5 +1,8 @@
 #include "engine/manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "model/averages.h"
@@ -449,9 +452,11 @@ int lineup_player_score(const TeamRecord& team, const PlayerRecord& player, int 
     const int slg = bat_slugging(player, hand);
     const int obp = bat_on_base(player, hand);
 
-    int s = slg * (100 - w0) / 50 + (10 * player_speed(player) + obp) * w0 / 50;
+    // In 64 bits: a damaged file's counters give rates and weights whose products leave int.
+    std::int64_t s = std::int64_t{slg} * (100 - w0) / 50 +
+                     (std::int64_t{10} * player_speed(player) + obp) * w0 / 50;
     s = s * (w1 + 10) / 50 +
-        defence_weight(position, player_arm(player), player_range(player)) * w1 / 50;
+        std::int64_t{defence_weight(position, player_arm(player), player_range(player))} * w1 / 50;
 
     switch (position_fit(player, position)) {
     case FIT_NATURAL:
@@ -471,7 +476,9 @@ int lineup_player_score(const TeamRecord& team, const PlayerRecord& player, int 
     if (n <= 275) s = s * 2 / 3;
     if (n <= 400) s = s * 3 / 4;
 
-    return s == 0 ? 1 : s;
+    if (s == 0) return 1;
+    return static_cast<int>(std::clamp<std::int64_t>(s, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 void build_lineup(TeamRecord& team, int hand) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <new>
 #include <vector>
 
@@ -117,20 +119,24 @@ int load_video_driver(const char* path) {
     if (path == nullptr || *path == '\0') {
         return VIDEO_DRIVER_CANNOT_OPEN;
     }
+    // The size of what the path names decides before anything is opened: a directory opens
+    // on this host, and its "length" would size the buffer.
+    const std::optional<std::uint64_t> length = host::file_size(path);
+    if (!length) {
+        return host::directory_exists(path) || std::filesystem::exists(host::host_path(path))
+                   ? VIDEO_DRIVER_UNREADABLE
+                   : VIDEO_DRIVER_CANNOT_OPEN;
+    }
+    if (*length == 0 || *length > VIDEO_DRIVER_MAX_BYTES) {
+        return VIDEO_DRIVER_UNREADABLE;
+    }
     host::File file(path, "rb");
     if (!file.is_open()) {
         return VIDEO_DRIVER_CANNOT_OPEN;
     }
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-        return VIDEO_DRIVER_UNREADABLE;
-    }
-    long length = std::ftell(file.get());
-    if (length <= 0 || !file.seek(0)) {
-        return VIDEO_DRIVER_UNREADABLE;
-    }
     std::vector<std::uint8_t> image;
     try {
-        image.resize(static_cast<std::size_t>(length));
+        image.resize(static_cast<std::size_t>(*length));
     } catch (const std::bad_alloc&) {
         return VIDEO_DRIVER_NO_MEMORY;
     }

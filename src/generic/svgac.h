@@ -30,6 +30,8 @@ constexpr int VIDEO_DRIVER_NO_MEMORY = 8003;
 constexpr int VIDEO_DRIVER_BAD_SIGNATURE = 8004;
 constexpr int VIDEO_DRIVER_OLD_VERSION = 8005;
 constexpr std::uint16_t VIDEO_DRIVER_MIN_VERSION = 0x0100;
+// A driver is a few kilobytes; a larger "driver" is not one and is not read into memory.
+constexpr std::uint64_t VIDEO_DRIVER_MAX_BYTES = 1024 * 1024;
 
 // The state shared by the mouse handler, the cursor routines and the video primitives.
 struct MouseState {
@@ -69,6 +71,8 @@ extern MouseState mouse_state;
 // window granularity in KB (low byte 0xFF: ask the VESA mode information of mode 0x101). The
 // driver's entries are not run on this machine: the host adapter maps the window itself, and
 // the driver only supplies its granularity. Returns VIDEO_DRIVER_OK or one of the codes above.
+// Only a regular file of 1 to VIDEO_DRIVER_MAX_BYTES bytes is read: a directory, a device or
+// a larger file is VIDEO_DRIVER_UNREADABLE; nothing at the path is VIDEO_DRIVER_CANNOT_OPEN.
 int load_video_driver(const char* path);
 void unload_video_driver();
 bool video_driver_loaded();

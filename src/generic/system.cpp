@@ -26,6 +26,7 @@ namespace {
 
 bool sound_started = false;
 bool in_fatal_path = false;
+void (*fatal_exit_hook)(const std::string& text) = nullptr;
 
 std::uint32_t timer_start = 0;
 bool pace_moment_known = false;
@@ -69,6 +70,9 @@ void stop_sound() {
 
 // The common end of the fatal paths: tell the user, release everything, exit 8.
 [[noreturn]] void fatal_exit(const std::string& text, bool release_screens) {
+    if (fatal_exit_hook != nullptr) {
+        fatal_exit_hook(text);
+    }
     std::fputs(text.c_str(), stderr);
     std::fflush(nullptr);
     if (!in_fatal_path) {
@@ -209,6 +213,8 @@ void fatal_error(const char* path, int memory_flag) {
     }
     fatal_exit(text, true);
 }
+
+void set_fatal_exit_hook(void (*hook)(const std::string& text)) { fatal_exit_hook = hook; }
 
 void no_mouse_exit() {
     fatal_exit("\nSYSTEM ERROR: A mouse driver is not present.\n"

@@ -101,6 +101,10 @@ void set_video_mode(int mode);
 [[noreturn]] void fatal_error(const char* path, int memory_flag);
 // Ends the program because no mouse driver answers; exit code 8.
 [[noreturn]] void no_mouse_exit();
+// A test hook, unset in the program: when set, the fatal paths call it with their message
+// before anything else. The fuzz programs set one that throws, so that a file the program
+// refuses with its fatal message ends that one input instead of the whole run.
+void set_fatal_exit_hook(void (*hook)(const std::string& text));
 
 // Waits until n milliseconds have passed since the previous call (the first never waits),
 // then remembers now.

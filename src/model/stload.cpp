@@ -21,6 +21,8 @@ SystemRecord* system_record = nullptr;
 
 std::array<std::unique_ptr<TeamRecord>, TEAM_CACHE_SLOTS> team_cache;
 std::array<std::uint8_t, TEAM_CACHE_SLOTS> team_cache_loaded = {};
+std::array<std::uint8_t, TEAM_CACHE_SLOTS> team_cache_unread = {};
+std::array<std::uint8_t, TEAM_CACHE_SLOTS> team_cache_repaired = {};
 std::uint8_t teams_modified = 0;
 std::array<std::uint8_t, 2> game_team_copied = {};
 TeamRecord* current_team = nullptr;
@@ -100,14 +102,24 @@ void load_universe_below(const std::string& root) {
     set_current_universe(universe_owner.get());
 }
 
-// What save_all_teams writes: every cached team whose file stem can be a path.
+// What save_all_teams and the universe save write: every cached team whose file stem can be a
+// path, except a stand-in of a team whose file did not read whole (the file may hold it still).
 bool team_to_save(const TeamRecord& team) {
     if (!host::is_valid_file_stem(field_text(team.file_stem))) {
         debug_log("cant save team without a valid file name");
         return false;
     }
+    const std::uint8_t slot = team_cache_slot(team);
+    if (slot != NO_CACHE_SLOT && team_cache_unread[slot] == 1) {
+        debug_log("team " + std::string(field_text(team.file_stem)) +
+                  " was not read whole: its file is not written");
+        return false;
+    }
     return true;
 }
+
+// read_team_file with the number of header bytes its checks set to none.
+int read_team_file_counting(std::string_view stem, TeamRecord& buffer, int& repaired);
 
 std::uint8_t repaired_slot(std::uint8_t slot, int& changed) {
     if (slot >= TEAM_PLAYER_SLOTS && slot != TEAM_NO_PLAYER) {
@@ -217,19 +229,26 @@ void load_all_teams() {
         }
         auto record = std::make_unique<TeamRecord>();
         team_cache_loaded[slot] = 1;
-        if (read_team_file(stem, *record) == 0) {
+        int repaired = 0;
+        if (read_team_file_counting(stem, *record, repaired) == 0) {
             // A zeroed team in place of the one that could not be read, still known by its
-            // league code and (when it can be a file name) its stem.
+            // league code and (when it can be a file name) its stem. It is never saved: the
+            // file may hold the whole team still.
             std::memset(record.get(), 0, sizeof(TeamRecord));
             if (host::is_valid_file_stem(stem)) {
                 set_field_text(record->file_stem, stem);
             }
             record->team_code = make_team_code(league, index);
-        } else if (record->team_code == NO_TEAM) {
-            // A code that named no team: the team is the one of the slot it was loaded into,
-            // so store_team puts it back there instead of writing its file behind the cache.
-            record->team_code = make_team_code(league, index);
-            debug_log("team " + stem + ": team code set from its league slot");
+            team_cache_unread[slot] = 1;
+        } else {
+            if (record->team_code == NO_TEAM) {
+                // A code that named no team: the team is the one of the slot it was loaded
+                // into, so store_team puts it back there instead of writing its file behind
+                // the cache.
+                record->team_code = make_team_code(league, index);
+                debug_log("team " + stem + ": team code set from its league slot");
+            }
+            if (repaired > 0 || rotation_pitcher_fields(*record)) team_cache_repaired[slot] = 1;
         }
         team_cache[slot] = std::move(record);
     }
@@ -260,6 +279,72 @@ void free_all_teams() {
         team.reset();
     }
     team_cache_loaded.fill(0);
+    team_cache_unread.fill(0);
+    team_cache_repaired.fill(0);
+}
+
+std::vector<std::string> unread_team_names() {
+    std::vector<std::string> names;
+    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {
+        if (team_cache_unread[slot] == 1) {
+            names.push_back(team_name_of_code(make_team_code(slot / LEAGUE_TEAMS, slot % LEAGUE_TEAMS)));
+        }
+    }
+    return names;
+}
+
+bool team_has_players(const TeamRecord& team) {
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        if (player_present(team.players[0][slot])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::uint8_t team_without_players(std::uint8_t first, std::uint8_t second) {
+    for (const std::uint8_t code : {first, second}) {
+        const TeamRecord* team = cached_team(team_code_slot(code));
+        if (team != nullptr && !team_has_players(*team)) {
+            return code;
+        }
+    }
+    return NO_TEAM;
+}
+
+std::string team_name_of_code(std::uint8_t code) {
+    const int index = team_code_index(code);
+    if (current_universe != nullptr && index < LEAGUE_TEAMS) {
+        const LeagueRecord& league = league_of_code(*current_universe, code);
+        std::string name(field_text(league.team_names[index]));
+        if (name.empty()) {
+            name = field_text(league.team_stems[index]);
+        }
+        if (!name.empty()) {
+            return name;
+        }
+    }
+    return "TEAM " + std::to_string(code);
+}
+
+bool rotation_pitcher_fields(const TeamRecord& team) {
+    for (std::uint8_t pitcher : team.rotation) {
+        if (pitcher >= TEAM_PLAYER_SLOTS) {
+            continue;
+        }
+        for (int dh = 0; dh < 2; ++dh) {
+            for (int hand = 0; hand < 2; ++hand) {
+                for (int place = 0; place < BATTING_PLACES; ++place) {
+                    const std::uint8_t position = team.batting_positions[dh][hand][place];
+                    if (team.batting_orders[dh][hand][place] == pitcher && position != 0 &&
+                        position != TEAM_NO_PLAYER) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
 }
 
 int copy_cached_team(int slot, TeamRecord& buffer, int side) {
@@ -546,6 +631,14 @@ int repair_team_header(TeamRecord& team) {
 }
 
 int read_team_file(std::string_view stem, TeamRecord& buffer) {
+    int repaired = 0;
+    return read_team_file_counting(stem, buffer, repaired);
+}
+
+namespace {
+
+int read_team_file_counting(std::string_view stem, TeamRecord& buffer, int& repaired) {
+    repaired = 0;
     bool valid = false;
     std::string path = team_file_path(std::string(stem) + ".t35", stem, valid);
     if (add_teams_from_cd == 1) {
@@ -561,7 +654,7 @@ int read_team_file(std::string_view stem, TeamRecord& buffer) {
         debug_log("cant load team");
         return 0;
     }
-    int repaired = repair_team_header(buffer);
+    repaired = repair_team_header(buffer);
     if (repaired > 0) {
         debug_log("team " + std::string(stem) + ": " + std::to_string(repaired) +
                   " bad player slot or team code bytes set to none");
@@ -569,8 +662,15 @@ int read_team_file(std::string_view stem, TeamRecord& buffer) {
     return 1;
 }
 
+} // namespace
+
 void write_team_file(const TeamRecord& team) {
     std::string stem(field_text(team.file_stem));
+    const std::uint8_t slot = team_cache_slot(team);
+    if (slot != NO_CACHE_SLOT && team_cache_unread[slot] == 1) {
+        debug_log("team " + stem + " was not read whole: its file is not written");
+        return;
+    }
     bool valid = false;
     std::string path = team_file_path(stem + ".t35", stem, valid);
     if (!valid) {

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/team.h"
 #include "model/universe.h"
@@ -156,6 +157,13 @@ constexpr std::uint8_t NO_CACHE_SLOT = 255;
 extern std::array<std::unique_ptr<TeamRecord>, TEAM_CACHE_SLOTS> team_cache;
 // 1 while a slot holds the record read by load_all_teams; nothing decides on it.
 extern std::array<std::uint8_t, TEAM_CACHE_SLOTS> team_cache_loaded;
+// 1 for a slot whose team file did not load whole (missing, short, a bad name): the slot holds
+// the zeroed stand-in, which is never written over the team's file (write_team_file refuses).
+extern std::array<std::uint8_t, TEAM_CACHE_SLOTS> team_cache_unread;
+// 1 for a slot whose team needed a repair at load (repair_team_header changed bytes, or a
+// rotation pitcher stands in a batting order as a fielder): its lineups and staff must be
+// rebuilt before it plays (remanage_repaired_teams, engine/backgame.h).
+extern std::array<std::uint8_t, TEAM_CACHE_SLOTS> team_cache_repaired;
 // Set by every operation that changes a cached team; only then does save_all_teams write.
 extern std::uint8_t teams_modified;
 // [home, visitor]: set when a game's team is attached or copied for that side.
@@ -177,8 +185,21 @@ TeamRecord* cached_team(int slot);
 // Empties the cache, clears teams_modified and loads every team named in the two leagues'
 // team tables. A team whose file is missing, short or misnamed is logged ("cant load team")
 // and its slot holds a zeroed record that carries its league code (and its file stem when
-// that is a valid name). A team whose code names no team gets the code of its slot.
+// that is a valid name); the slot is marked in team_cache_unread. A team whose code names no
+// team gets the code of its slot. A team repaired at load is marked in team_cache_repaired.
 void load_all_teams();
+// The names of the teams of team_cache_unread (the league's team name, else the file stem),
+// in slot order.
+std::vector<std::string> unread_team_names();
+// Whether a team record holds at least one player (in block 0).
+bool team_has_players(const TeamRecord& team);
+// Of a game's two team codes, the first whose cached team has no players (the stand-in of a
+// team file that did not load whole), or NO_TEAM. A code without a cached team is not one.
+std::uint8_t team_without_players(std::uint8_t first, std::uint8_t second);
+// The name a message gives the team of a code: its league's team name, else its file stem.
+std::string team_name_of_code(std::uint8_t code);
+// Whether a rotation pitcher of the team stands in one of its batting orders as a fielder.
+bool rotation_pitcher_fields(const TeamRecord& team);
 // When teams_modified is set: "Please Wait" / "Saving Teams", then every cached team is
 // written. A cached record whose file stem cannot be a path is skipped with a debug-log line.
 void save_all_teams();
@@ -269,7 +290,9 @@ std::optional<std::string> team_directory();
 // be a path, logs "cant load team" and leaves the buffer zeroed. Slot bytes of the header
 // that name no player and a team code that names no team are set to none (logged).
 int read_team_file(std::string_view stem, TeamRecord& buffer);
-// Writes the team to "teams35\<u>\<stem>.t35" (stem from the header); fatal on failure.
+// Writes the team to "teams35\<u>\<stem>.t35" (stem from the header); fatal on failure. The
+// stand-in of a team that did not load whole (team_cache_unread) is not written: a debug-log
+// line says so and the file keeps what it holds.
 void write_team_file(const TeamRecord& team);
 // Reads "teams35\<u>\<name>.<number>" whole: 1 when read, 0 when missing or short.
 int read_team_copy(std::string_view name, TeamRecord& buffer, unsigned number);

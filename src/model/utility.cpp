@@ -146,6 +146,22 @@ int draw_portrait(std::uint8_t* screen, unsigned number, int top, int left) {
     return 1;
 }
 
+int remove_file_if_readable(std::string_view path) {
+    if (!host::file_exists(path)) {
+        return 0;
+    }
+    bool opened = false;
+    {
+        host::File file(path, "rb");
+        opened = file.is_open();
+    }
+    if (!opened || !host::remove_file(path)) {
+        debug_log("cant delete " + std::string(path));
+        return -1;
+    }
+    return 1;
+}
+
 void debug_log(std::string_view message) {
     std::string line = std::string(message) + " \n";
     if (!host::append_file("debug.txt", line.data(), line.size())) {

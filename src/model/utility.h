@@ -50,6 +50,12 @@ int copy_directory(std::string_view source_path, std::string_view destination_pa
 // portrait file or that portrait is missing (nothing is drawn then).
 int draw_portrait(std::uint8_t* screen, unsigned number, int top, int left);
 
+// The clean-up of a file that is meant to go: it is removed only after it could be opened
+// for reading (so a file of the wrong kind or that its owner may not read stays). 1 when
+// removed, 0 when there is no such file, -1 when it is there but was left (a debug-log line
+// names it).
+int remove_file_if_readable(std::string_view path);
+
 // Appends "<message> \n" to "debug.txt"; when the file cannot be written the user is told
 // with the message box "couldnt open the debug file".
 void debug_log(std::string_view message);

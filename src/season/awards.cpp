@@ -9,6 +9,7 @@
 #include "model/stload.h"
 #include "model/stutil.h"
 #include "model/universe.h"
+#include "model/utility.h"
 #include "model/values.h"
 #include "platform/files.h"
 #include "season/yearin.h"
@@ -58,27 +59,39 @@ bool award_candidate(const TeamRecord& team, const PlayerRecord& p, int category
     }
 }
 
-// The entries of the whole file: the existing ones, or 26 empty ones for a new file.
-std::vector<std::uint8_t> award_file_image(const std::string& path) {
+// The whole file: its bytes, an empty image when there is no file, or nothing when the file
+// is there but cannot be read whole (a file like that is never rewritten from what we have).
+std::optional<std::vector<std::uint8_t>> read_whole_file(const std::string& path) {
     std::vector<std::uint8_t> image;
-    std::optional<std::uint64_t> size = host::file_size(path);
-    if (size && *size > 0) {
-        image.resize(static_cast<std::size_t>(*size));
-        if (!host::read_exact(path, image.data(), image.size())) image.clear();
+    if (!host::file_exists(path)) {
+        // Something else in the file's place (a directory) cannot be replaced either.
+        if (host::directory_exists(path)) return std::nullopt;
+        return image;
     }
-    if (image.size() < AWARD_FILE_ENTRIES * AWARD_ENTRY_SIZE)
-        image.resize(AWARD_FILE_ENTRIES * AWARD_ENTRY_SIZE, 0);
+    const std::optional<std::uint64_t> size = host::file_size(path);
+    if (!size) return std::nullopt;
+    image.resize(static_cast<std::size_t>(*size));
+    if (!image.empty() && !host::read_exact(path, image.data(), image.size())) return std::nullopt;
     return image;
 }
 
-std::vector<HallOfFameEntry> read_hall_of_fame(const std::string& path) {
-    std::vector<HallOfFameEntry> entries;
-    std::optional<std::uint64_t> size = host::file_size(path);
-    if (!size) return entries;
-    entries.resize(static_cast<std::size_t>(*size / HALL_OF_FAME_ENTRY_SIZE));
-    if (!entries.empty() &&
-        !host::read_exact(path, entries.data(), entries.size() * sizeof(HallOfFameEntry)))
-        entries.clear();
+// The entries of the whole file: the existing ones (a short file padded to 26 empty ones,
+// a new file all 26 empty), or nothing when the file cannot be read.
+std::optional<std::vector<std::uint8_t>> award_file_image(const std::string& path) {
+    std::optional<std::vector<std::uint8_t>> image = read_whole_file(path);
+    if (image && image->size() < AWARD_FILE_ENTRIES * AWARD_ENTRY_SIZE)
+        image->resize(AWARD_FILE_ENTRIES * AWARD_ENTRY_SIZE, 0);
+    return image;
+}
+
+// The whole entries of the file (a partial entry at its end is not one), or nothing when the
+// file cannot be read.
+std::optional<std::vector<HallOfFameEntry>> read_hall_of_fame(const std::string& path) {
+    const std::optional<std::vector<std::uint8_t>> image = read_whole_file(path);
+    if (!image) return std::nullopt;
+    std::vector<HallOfFameEntry> entries(image->size() / HALL_OF_FAME_ENTRY_SIZE);
+    if (!entries.empty())
+        std::memcpy(entries.data(), image->data(), entries.size() * sizeof(HallOfFameEntry));
     return entries;
 }
 
@@ -102,10 +115,18 @@ int write_award(const AwardEntry& entry, int index) {
     if (index < 0 || index >= AWARD_FILE_ENTRIES) return 0;
     std::optional<std::string> path = awards_path();
     if (!path) return 0;
-    std::vector<std::uint8_t> image = award_file_image(*path);
-    std::memcpy(image.data() + static_cast<std::size_t>(index) * AWARD_ENTRY_SIZE, &entry,
+    std::optional<std::vector<std::uint8_t>> image = award_file_image(*path);
+    if (!image) {
+        debug_log("cant read " + *path + ": award " + std::to_string(index) + " not written");
+        return 0;
+    }
+    std::memcpy(image->data() + static_cast<std::size_t>(index) * AWARD_ENTRY_SIZE, &entry,
                 sizeof entry);
-    return host::write_file_atomic(*path, image.data(), image.size()) ? 1 : 0;
+    if (!host::write_file_atomic(*path, image->data(), image->size())) {
+        debug_log("cant write " + *path);
+        return 0;
+    }
+    return 1;
 }
 
 int award_team_value(const TeamRecord& team) {
@@ -202,14 +223,20 @@ int induct_if_eligible(const TeamRecord& team, int slot) {
 int rewrite_hall_of_fame() {
     std::optional<std::string> path = hall_of_fame_path();
     if (!path || !host::file_exists(*path)) return 0;
-    const std::vector<HallOfFameEntry> entries = read_hall_of_fame(*path);
+    const std::optional<std::vector<HallOfFameEntry>> entries = read_hall_of_fame(*path);
+    if (!entries) {
+        debug_log("cant read " + *path + ": the Hall of Fame is left as it is");
+        return 0;
+    }
     std::vector<HallOfFameEntry> kept;
     const int limit = current_season_year() + HALL_OF_FAME_KEEP_YEARS;
-    for (const HallOfFameEntry& e : entries)
+    for (const HallOfFameEntry& e : *entries)
         if (e.induction_year <= limit) kept.push_back(e);
-    return host::write_file_atomic(*path, kept.data(), kept.size() * sizeof(HallOfFameEntry))
-               ? 1
-               : 0;
+    if (!host::write_file_atomic(*path, kept.data(), kept.size() * sizeof(HallOfFameEntry))) {
+        debug_log("cant write " + *path);
+        return 0;
+    }
+    return 1;
 }
 
 int read_hall_entry(HallOfFameEntry& entry, int index) {
@@ -229,7 +256,9 @@ int list_inducted() {
     inducted_players.clear();
     std::optional<std::string> path = hall_of_fame_path();
     if (!path) return 0;
-    std::vector<HallOfFameEntry> entries = read_hall_of_fame(*path);
+    // A file that cannot be read lists nobody.
+    std::vector<HallOfFameEntry> entries =
+        read_hall_of_fame(*path).value_or(std::vector<HallOfFameEntry>{});
     if (entries.size() > INDUCTED_LIST_LIMIT) entries.resize(INDUCTED_LIST_LIMIT);
     const int year = current_season_year();
     for (std::size_t i = 0; i < entries.size(); ++i)

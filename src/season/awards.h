@@ -61,8 +61,9 @@ std::optional<std::string> hall_of_fame_path();
 
 // Entry index (0..25) of "awards.sea": all zeros when the file or the entry is missing.
 void read_award(AwardEntry& entry, int index);
-// Writes one entry, creating the file with 26 empty entries when missing (every write
-// replaces the file atomically). 1 when written.
+// Writes one entry: the whole file is read, the entry changed and the file replaced
+// atomically (a missing file is created with 26 empty entries). A file that is there but
+// cannot be read whole is left as it is and the failure logged. 1 when written.
 int write_award(const AwardEntry& entry, int index);
 
 // A player's value in award category c from his simulated-season record; team is his team
@@ -92,7 +93,8 @@ int induct_player(const PlayerRecord& player, std::string_view own_team_name);
 int induct_if_eligible(const TeamRecord& team, int slot);
 
 // Drops the entries whose induction year lies more than 200 years after the season year.
-// The file is replaced atomically; without the file nothing happens. 1 when rewritten.
+// The file is replaced atomically; without the file nothing happens, and a file that cannot
+// be read whole is left as it is (the failure logged). 1 when rewritten.
 int rewrite_hall_of_fame();
 
 // Entries read from "hallof.fam" by index: 1 when read, else the entry is zeroed and 0.

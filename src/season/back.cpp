@@ -97,6 +97,20 @@ void tell_game_booked(const ScheduleEntry& entry) {
         season_ui.game_booked(*game_record, entry);
 }
 
+// A team without players (the stand-in of a team file that did not load whole) cannot take
+// the field: the game is not played and the day loop stops, with a message naming the team.
+bool refuse_team_without_players(const ScheduleEntry& entry) {
+    const std::uint8_t code = team_without_players(entry.visitor, entry.home);
+    if (code == NO_TEAM) return false;
+    const std::string name = team_name_of_code(code);
+    debug_log("game of day " + std::to_string(entry.day) + " not played: " + name +
+              " has no players");
+    const std::string line = name + " HAS NO PLAYERS.";
+    if (season_ui.show_message != nullptr)
+        season_ui.show_message("THIS GAME CANNOT BE PLAYED:", line.c_str(), "");
+    return true;
+}
+
 // Simulates and books the game of the entry at the index; returns the watch screens' result.
 int simulate_scheduled_game(LeagueRecord& league, int index, std::uint8_t* watch_league,
                             std::uint8_t* watch_selection, std::uint8_t* watch_screen) {
@@ -236,6 +250,7 @@ int play_schedule_day(LeagueRecord& league, std::uint8_t* watch_league,
         // The All-Star game is played in the play program: the loop stops at it every time
         // until it comes back played.
         if (is_all_star_entry(entry)) return MENU_ALL_STAR_MATCHUP;
+        if (refuse_team_without_players(entry)) return MENU_MAIN_MENU;
         if (check_rain_out(league, i) == 1) continue; // entry i now holds the next game
         if (entry.flags & SCHEDULE_USER_MANAGED) {
             const int kind = postseason_day() ? GAME_KIND_POSTSEASON : GAME_KIND_REGULAR;

@@ -136,8 +136,7 @@ int league_number(const LeagueRecord& league) {
 void remove_universe_file(const std::string& name) {
     const auto directory = team_directory();
     if (!directory) return;
-    const std::string path = *directory + name;
-    if (host::file_exists(path)) host::remove_file(path);
+    remove_file_if_readable(*directory + name);
 }
 
 // One player's blocks for the new season. In the general-manager mode a player who has
@@ -296,7 +295,7 @@ void delete_saved_games() {
 
 void delete_special_archive() {
     const auto path = box_archive_path(BOX_ARCHIVE_SPECIAL);
-    if (path && host::file_exists(*path)) host::remove_file(*path);
+    if (path) remove_file_if_readable(*path);
 }
 
 void reset_league_season(LeagueRecord& league) {

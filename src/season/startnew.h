@@ -46,7 +46,8 @@ void setup_postseason_only();
 void set_postseason_days();
 
 // "teams35\<universe>\" playoffs.<n>, series.<n> (n = 0..29 and 32..61), game.<n> (n = 0..29)
-// and special.b35; files that do not exist are skipped.
+// and special.b35; files that do not exist are skipped, and a file is removed only after it
+// could be opened (one that cannot is left and logged).
 void delete_postseason_copies();
 void delete_saved_games();
 void delete_special_archive();

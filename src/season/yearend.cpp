@@ -21,6 +21,7 @@
 #include "model/ststrngs.h"
 #include "model/stutil.h"
 #include "model/universe.h"
+#include "model/utility.h"
 #include "model/values.h"
 #include "platform/files.h"
 #include "season/awards.h"
@@ -239,7 +240,7 @@ void retire_players() {
 
 void delete_retired_list() {
     const std::string path = universe_file_path("retired.pla");
-    if (!path.empty() && host::file_exists(path)) host::remove_file(path);
+    if (!path.empty()) remove_file_if_readable(path);
 }
 
 void remove_player(TeamRecord& team, int slot) {

@@ -61,6 +61,18 @@ void tell_teams_missing(const GameRecord& game) {
     show_message("THIS GAME CANNOT BE SET UP:", "ITS TEAMS ARE NOT THERE.", "", 1);
 }
 
+// A team without players (the stand-in of a team file that did not load whole) cannot play:
+// the user is told which team it is. True when both teams have players.
+bool game_teams_have_players(const GameRecord& game) {
+    const std::uint8_t code = team_without_players(game.visiting_code, game.home_code);
+    if (code == NO_TEAM) return true;
+    const std::string name = team_name_of_code(code);
+    debug_log("cant set up a game: " + name + " has no players");
+    const std::string line = name + " HAS NO PLAYERS.";
+    show_message("THIS GAME CANNOT BE SET UP:", line.c_str(), "", 1);
+    return false;
+}
+
 // Options, the set-up screens, the lineups and, on PLAY BALL, the hand-off. Returns
 // handed_result after a hand-off (handed is then true), else the result that ended the set-up.
 int set_up_and_hand_off(int handed_result, bool& handed) {
@@ -168,6 +180,10 @@ int play_exhibition_game() {
         finish_launch();
         return MENU_TITLE_SCREEN;
     }
+    if (!game_teams_have_players(game)) {
+        finish_launch();
+        return MENU_TITLE_SCREEN;
+    }
     // The set-up heals both teams and moves their rotations on: it works on copies, so an
     // exhibition leaves the universe's teams as they were.
     auto home_copy = std::make_unique<TeamRecord>();
@@ -200,6 +216,10 @@ int play_league_game(const ScheduleEntry& entry, int kind) {
     game.kind = static_cast<std::uint8_t>(kind);
     if (!game_teams_valid(game)) {
         tell_teams_missing(game);
+        finish_launch();
+        return MENU_MAIN_MENU;
+    }
+    if (!game_teams_have_players(game)) {
         finish_launch();
         return MENU_MAIN_MENU;
     }

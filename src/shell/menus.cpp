@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/backgame.h"
 #include "generic/menus.h"
 #include "generic/msgbox.h"
 #include "generic/pickers.h"
@@ -86,6 +87,7 @@ void close_current_universe() {
 
 void load_universe_teams() {
     load_all_teams();
+    remanage_repaired_teams();
     if (current_universe != nullptr && current_universe->gm_mode == 1) count_human_teams();
 }
 

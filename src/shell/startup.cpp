@@ -8,7 +8,10 @@
 #include <memory>
 #include <ostream>
 #include <string_view>
+#include <string>
+#include <vector>
 
+#include "engine/backgame.h"
 #include "engine/hhstats.h"
 #include "generic/animate.h"
 #include "generic/cursor.h"
@@ -36,6 +39,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
+#include "model/utility.h"
 #include "season/back.h"
 #include "season/newscr.h"
 #include "season/playdate.h"
@@ -224,6 +228,23 @@ void connect_program_services() {
     register_program_screens();
 }
 
+void tell_unread_teams() {
+    const std::vector<std::string> names = unread_team_names();
+    if (names.empty()) return;
+    // Three names fit the box's line; more are counted.
+    std::string line;
+    for (std::size_t i = 0; i < names.size() && i < 3; ++i) {
+        if (i > 0) line += ", ";
+        line += names[i];
+    }
+    if (names.size() > 3) line += " AND " + std::to_string(names.size() - 3) + " MORE";
+    std::string logged;
+    for (const std::string& name : names) logged += (logged.empty() ? "" : ", ") + name;
+    debug_log("team files not read whole, not played or saved: " + logged);
+    show_message(names.size() == 1 ? "A TEAM FILE COULD NOT BE READ:" : "TEAM FILES COULD NOT BE READ:",
+                 line.c_str(), "IT IS NOT PLAYED OR SAVED.", 1);
+}
+
 void start_up(int argc, char** argv) {
     take_command_line(argc, argv);
     // A file missing now means the installation or the argument is wrong: the message says
@@ -253,6 +274,8 @@ void start_up(int argc, char** argv) {
     init_video_driver();
     flush_keyboard();
     load_all_teams();
+    remanage_repaired_teams();
+    tell_unread_teams();
     if (gm_mode_on()) count_human_teams(); // now from the loaded teams: this count holds
     // The head-to-head file is opened before the take-back, whose booking of a returned game
     // may read it: a missing file ends the program before anything is booked.

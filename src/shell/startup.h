@@ -52,11 +52,15 @@ void register_program_screens();
 
 // Start-up in its order, up to the main-menu loop: the command line, the generator, the user's
 // team buffer, "system.35", the platform, fonts and sprites, the palette and the cursor, the
-// universe, the video mode, the team cache, the human-managed teams in the general-manager
-// mode, the head-to-head file and the take-back of a game the play program finished (a game
-// it cannot book is kept, and a message box says why). Before all of it a save an earlier
-// run left half made is completed or undone.
+// universe, the video mode, the team cache (teams repaired at load re-managed, teams that did
+// not load whole named), the human-managed teams in the general-manager mode, the head-to-head
+// file and the take-back of a game the play program finished (a game it cannot book is kept,
+// and a message box says why). Before all of it a save an earlier run left half made is
+// completed or undone.
 void start_up(int argc, char** argv);
+// Names the teams whose files did not load whole (unread_team_names) in one message box;
+// nothing without such a team.
+void tell_unread_teams();
 
 // The next menu code after one pass of the main-menu loop with `code`: the handler of its
 // menu runs; a Help-menu code or any code of 128 and more (a key passed up by a screen) leads

@@ -100,8 +100,10 @@ ScreenLayout pitcher_1_layout() {
     add_header(l);
     add_title(l);                            // 12
     add_row(l, 120, 4, GRID_LEFT, 60, 50);   // 13-16
-    add_row(l, 165, 4, GRID_LEFT, 90, 80);   // 17-20
-    add_row(l, 183, 4, GRID_LEFT, 90, 30);   // 21-24
+    // The pitch names stand 100 apart: the longest ("KNUCKLEBALL") keeps a space before the
+    // next one on a printed page too.
+    add_row(l, 165, 4, GRID_LEFT, 100, 90);  // 17-20
+    add_row(l, 183, 4, GRID_LEFT, 100, 30);  // 21-24
     add_split_grid(l, 230);                  // 25-54
     add_buttons(l);                          // 55-57
     add_tabs(l);                             // 58-60

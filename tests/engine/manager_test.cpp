@@ -241,6 +241,13 @@ TEST(LineupScore, WeightsFitAndExperienceCuts) {
     // Nothing at all still scores 1, so an empty-handed candidate is still taken.
     PlayerRecord& blank = add_batter(*team, 1, 5, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(lineup_player_score(*team, blank, 2, 0), 1);
+
+    // A damaged file's counters (hits and home runs far beyond one at-bat): the score leaves
+    // int's range on the way (slugging 262,140,000 x 110), yet ranks him first, without overflow.
+    PlayerRecord& damaged = add_batter(*team, 2, 2, 6, 1, 65535, 65535, 65535, 255, 255, 255);
+    team->manager_profile[PROFILE_SPEED_OR_POWER] = 50;
+    team->manager_profile[PROFILE_DEFENCE_OR_HITTERS] = 100;
+    EXPECT_GT(lineup_player_score(*team, damaged, 2, 1), lineup_player_score(*team, p, 2, 1));
 }
 
 // ---- lineups ----

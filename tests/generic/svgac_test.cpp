@@ -215,6 +215,22 @@ TEST_F(VideoTest, DriverFileIsChecked) {
     EXPECT_EQ(load_video_driver(""), VIDEO_DRIVER_CANNOT_OPEN);
 }
 
+TEST_F(VideoTest, OnlyARegularFileOfADriversSizeIsRead) {
+    // A directory opens for reading on this host and reports an enormous length; a file
+    // larger than any driver is not read into memory either.
+    std::filesystem::create_directory("drivers");
+    EXPECT_EQ(load_video_driver("drivers"), VIDEO_DRIVER_UNREADABLE);
+    std::vector<std::uint8_t> large = driver_file("MTM", 0x0100, 64);
+    large.resize(VIDEO_DRIVER_MAX_BYTES + 1);
+    write_file("large.drv", large);
+    EXPECT_EQ(load_video_driver("large.drv"), VIDEO_DRIVER_UNREADABLE);
+    large.resize(VIDEO_DRIVER_MAX_BYTES);
+    write_file("large.drv", large);
+    EXPECT_EQ(load_video_driver("large.drv"), VIDEO_DRIVER_OK);
+    unload_video_driver();
+    EXPECT_FALSE(video_driver_loaded());
+}
+
 TEST_F(VideoTest, PaletteUploadKeepsSixBitsAndWaitsForARetrace) {
     const std::uint8_t colours[6] = {63, 0, 64 + 5, 1, 2, 3};
     std::uint32_t before = host::now_ms();

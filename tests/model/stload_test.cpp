@@ -232,6 +232,10 @@ TEST_F(StloadTest, MissingShortOrMisnamedTeamFileGivesZeroedTeamWithItsCode) {
     fs::remove(team_path("team3"));
     fs::resize_file(team_path("team16"), sizeof(TeamRecord) - 1);
     set_field_text(universe_->leagues[1].team_stems[5], "../evil");
+    // Messages name a team by its name, or by its stem when it has none.
+    set_field_text(universe_->leagues[0].team_names[3], "THIRDS");
+    set_field_text(universe_->leagues[1].team_names[2], "SHORTS");
+    set_field_text(universe_->leagues[1].team_names[5], "");
     write_bytes(root_ / "teams35" / "alpha" / "alpha.m35", universe_.get(), sizeof(UniverseRecord));
     write_bytes(root_ / "teams35" / "evil.t35", teams_[0].get(), sizeof(TeamRecord));
 
@@ -258,12 +262,20 @@ TEST_F(StloadTest, MissingShortOrMisnamedTeamFileGivesZeroedTeamWithItsCode) {
     EXPECT_EQ(lines, 3u) << log;
     EXPECT_EQ(team_cache[4]->team_code, make_team_code(0, 4)) << "the next slot still loads";
 
-    // Saving writes the zeroed teams under their names, skips the one without a usable name.
+    // The stand-ins are never written over their files: the short file keeps its bytes, the
+    // missing one stays missing, and the one without a usable name is skipped.
+    EXPECT_EQ(unread_team_names(), (std::vector<std::string>{"THIRDS", "SHORTS", "../evil"}));
+    const std::string short_bytes = read_bytes(team_path("team16"));
     teams_modified = 1;
     save_all_teams();
-    EXPECT_EQ(fs::file_size(team_path("team3")), sizeof(TeamRecord));
-    EXPECT_EQ(fs::file_size(team_path("team16")), sizeof(TeamRecord));
+    EXPECT_FALSE(fs::exists(team_path("team3")));
+    EXPECT_EQ(read_bytes(team_path("team16")), short_bytes);
     EXPECT_EQ(std::memcmp(read_bytes(root_ / "teams35" / "evil.t35").data(), teams_[0].get(), sizeof(TeamRecord)), 0);
+    EXPECT_NE(debug_text().find("team team16 was not read whole: its file is not written"), std::string::npos);
+    // The next load of whole files clears the marks.
+    fs::copy_file(root_ / "teams35" / "evil.t35", team_path("team3"));
+    load_all_teams();
+    EXPECT_EQ(team_cache_unread[3], 0);
 }
 
 TEST_F(StloadTest, BadSlotsOfALoadedTeamBecomeNoneAndABadCodeTheSlotsCode) {

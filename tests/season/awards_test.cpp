@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,20 @@
 #include "season/yearin.h"
 #include "statistics/statlead.h"
 #include "gm_fixture.h"
+#include "unreadable_file.h"
 
 namespace vellamore {
 namespace {
 
 using testing_support::GmFixture;
+using testing_support::run_with_unreadable_file;
 
 int fixed_draw(std::uint32_t, void* context) { return *static_cast<int*>(context); }
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class AwardsTest : public GmFixture {
   protected:
@@ -216,6 +224,43 @@ TEST_F(AwardsTest, InductionEntriesAndTheirTeamNames) {
     EXPECT_EQ(make_hall_of_fame_entry(p, "").induction_year, SEASON_YEAR + 5);
     draw = 4;
     EXPECT_EQ(make_hall_of_fame_entry(p, "").induction_year, SEASON_YEAR + 9);
+}
+
+TEST_F(AwardsTest, AwardsWrittenInARowAllRemainAndAnUnreadableFileKeepsItsBytes) {
+    AwardEntry first{};
+    first.value = 300;
+    set_field_text(first.name, "FIRST WINNER");
+    AwardEntry second{};
+    second.value = 44;
+    set_field_text(second.name, "SECOND WINNER");
+    ASSERT_EQ(write_award(first, 2), 1);
+    ASSERT_EQ(write_award(second, 9), 1);
+    EXPECT_EQ(field_text(award(2).name), "FIRST WINNER");
+    EXPECT_EQ(field_text(award(9).name), "SECOND WINNER");
+
+    // A file that cannot be read is not replaced by empty entries and the one award.
+    const std::vector<char> before = file_bytes("awards.sea");
+    EXPECT_EQ(run_with_unreadable_file(universe_path("awards.sea"), [] {
+                  AwardEntry third{};
+                  third.value = 7;
+                  return write_award(third, 5);
+              }),
+              0);
+    EXPECT_EQ(file_bytes("awards.sea"), before);
+    EXPECT_NE(read_text("debug.txt").find("award 5 not written"), std::string::npos);
+}
+
+TEST_F(AwardsTest, UnreadableHallOfFameIsNotRewritten) {
+    std::vector<HallOfFameEntry> inductees(3);
+    for (std::size_t i = 0; i < inductees.size(); ++i) {
+        inductees[i].induction_year = static_cast<std::uint16_t>(2020 + i);
+        set_field_text(inductees[i].name, "INDUCTEE " + std::to_string(i));
+    }
+    write_bytes("hallof.fam", inductees.data(), inductees.size() * sizeof(HallOfFameEntry));
+    const std::vector<char> before = file_bytes("hallof.fam");
+    EXPECT_EQ(run_with_unreadable_file(universe_path("hallof.fam"), [] { return rewrite_hall_of_fame(); }), 0);
+    EXPECT_EQ(file_bytes("hallof.fam"), before);
+    EXPECT_NE(read_text("debug.txt").find("the Hall of Fame is left as it is"), std::string::npos);
 }
 
 TEST_F(AwardsTest, RewriteDropsFarOffEntriesAndTheListShowsPastInductions) {

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +21,8 @@
 #include "datakit.h"
 #include "engine/initgame.h"
 #include "engine/invariants.h"
+#include "engine/backgame.h"
+#include "generic/msgbox.h"
 #include "generic/random.h"
 #include "league_fixture.h"
 #include "model/fixed_text.h"
@@ -651,6 +655,97 @@ TEST_F(DayLoopOnKit, AllStarDayStopsTheLoopUntilTheGameComesBack) {
 }
 
 // A day without games advances at once; at the play-until day the loop only polls.
+// A team whose file did not load whole is a zeroed stand-in without players: the loop plays
+// the games before its game, then stops at it with a message naming the team, and the
+// stand-in is never saved over the file.
+TEST_F(DayLoopOnKit, TeamWithoutPlayersStopsTheLoopAtItsGame) {
+    const fs::path file = universe_dir() / (std::string(field_text(first().team_stems[2])) + ".t35");
+    fs::resize_file(file, sizeof(TeamRecord) - 3);
+    const std::string short_bytes = read_file(file);
+    load_all_teams();
+    ASSERT_EQ(team_cache_unread[2], 1);
+    schedule_day(0);
+    last_message = ShownMessage{};
+
+    play_season_days();
+    EXPECT_TRUE(entry(1, 0).flags & SCHEDULE_PLAYED);
+    EXPECT_FALSE(entry(3, 2).flags & SCHEDULE_PLAYED);
+    EXPECT_FALSE(entry(11, 10).flags & SCHEDULE_PLAYED);
+    EXPECT_EQ(current_universe->current_day, DAY);
+    const std::string name(field_text(first().team_names[2]));
+    EXPECT_EQ(last_message.lines[0], "THIS GAME CANNOT BE PLAYED:");
+    EXPECT_EQ(last_message.lines[1], name + " HAS NO PLAYERS.");
+    EXPECT_NE(debug_text().find(name + " has no players"), std::string::npos);
+
+    teams_modified = 1;
+    save_all_teams();
+    EXPECT_EQ(read_file(file), short_bytes);
+}
+
+void write_bytes(const fs::path& path, const void* data, std::size_t size) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Whether every lineup of the team puts nine different players on the field: the eight
+// fielding positions once each, and the designated hitter or the pitcher's place (which the
+// day's starter takes).
+bool fields_nine(const TeamRecord& team) {
+    for (int dh = 0; dh < 2; ++dh)
+        for (int hand = 0; hand < 2; ++hand) {
+            std::set<int> slots, positions;
+            for (int place = 0; place < BATTING_PLACES; ++place) {
+                const int slot = team.batting_orders[dh][hand][place];
+                const int position = team.batting_positions[dh][hand][place];
+                positions.insert(position);
+                if (position == 0 && slot == TEAM_NO_PLAYER) continue;
+                if (slot >= TEAM_PLAYER_SLOTS || !player_present(team.players[0][slot])) return false;
+                slots.insert(slot);
+            }
+            const std::set<int> expected = {1, 2, 3, 4, 5, 6, 7, 8, dh == 1 ? 9 : 0};
+            if (slots.size() != (dh == 1 ? 9u : 8u) || positions != expected) return false;
+        }
+    return true;
+}
+
+// A value repaired at load leaves a hole in a lineup (a position out of range set to none) or
+// a rotation pitcher in the field: the computer manager rebuilds that team's plan, says so in
+// the log, and the team fields nine again.
+TEST_F(DayLoopOnKit, TeamRepairedAtLoadIsRemanagedAndFieldsNine) {
+    struct Case {
+        const char* name;
+        void (*damage)(TeamRecord& team);
+    };
+    const Case cases[] = {
+        {"position out of range", [](TeamRecord& t) { t.batting_positions[0][1][4] = 12; }},
+        {"rotation pitcher in the field",
+         [](TeamRecord& t) {
+             t.batting_orders[1][1][2] = t.rotation[0];
+             t.batting_positions[1][1][2] = 3;
+         }},
+    };
+    const std::string stem(field_text(first().team_stems[4]));
+    const fs::path file = universe_dir() / (stem + ".t35");
+    const std::string pristine = read_file(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fields_nine(team(4)));
+        TeamRecord damaged = team(4);
+        c.damage(damaged);
+        ASSERT_FALSE(fields_nine(damaged));
+        write_bytes(file, &damaged, sizeof damaged);
+        load_all_teams();
+        EXPECT_EQ(team_cache_repaired[4], 1);
+        EXPECT_EQ(remanage_repaired_teams(), 1);
+        EXPECT_TRUE(fields_nine(team(4)));
+        EXPECT_FALSE(rotation_pitcher_fields(team(4)));
+        EXPECT_EQ(team_cache_repaired[4], 0);
+        EXPECT_NE(debug_text().find("team " + stem + " was repaired at load"), std::string::npos);
+        write_bytes(file, pristine.data(), pristine.size());
+        load_all_teams();
+    }
+}
+
 TEST_F(DayLoopOnKit, EmptyDaysAdvanceToThePlayUntilDay) {
     current_universe->play_until_day = DAY + 3;
     TeamRecord& t = team(0);

@@ -14,6 +14,7 @@
 #include "generic/msgbox.h"
 #include "generic/random.h"
 #include "kit_universe_fixture.h"
+#include "unreadable_file.h"
 #include "manager/callup.h"
 #include "manager/gmreview.h"
 #include "model/averages.h"
@@ -21,10 +22,13 @@
 #include "model/stload.h"
 #include "season/awards.h"
 #include "season/seasonui.h"
+#include "season/startnew.h"
 #include "season/yearin.h"
 
 namespace vellamore {
 namespace {
+
+using testing_support::run_with_unreadable_files;
 
 // Scripted draws: each draw takes the next value and records what was asked.
 struct Script {
@@ -266,6 +270,36 @@ TEST_F(YearEndTest, RetirementsReplacePlayersAndRecordTheirWholeCareers) {
     const int year = current_universe->season_year;
     EXPECT_GE(inductee->induction_year, year + 5);
     EXPECT_LE(inductee->induction_year, year + 9);
+}
+
+TEST_F(YearEndTest, SeasonCleanUpRemovesOnlyTheFilesItCanOpen) {
+    namespace fs = std::filesystem;
+    const char* readable[] = {"game.0", "playoffs.3", "series.35"};
+    const char* unreadable[] = {"game.1", "series.3", "special.b35", "retired.pla"};
+    for (const char* name : readable) std::ofstream(universe_dir() / name) << "x";
+    std::vector<fs::path> locked;
+    for (const char* name : unreadable) {
+        std::ofstream(universe_dir() / name) << "kept";
+        locked.push_back(universe_dir() / name);
+    }
+    EXPECT_EQ(run_with_unreadable_files(locked, [] {
+                  delete_postseason_copies();
+                  delete_saved_games();
+                  delete_special_archive();
+                  delete_retired_list();
+                  return 0;
+              }),
+              0);
+    for (const char* name : readable) EXPECT_FALSE(fs::exists(universe_dir() / name)) << name;
+    const std::string log = [] {
+        std::ifstream in("debug.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    for (const char* name : unreadable) {
+        EXPECT_EQ(file_bytes(universe_dir() / name), std::vector<char>({'k', 'e', 'p', 't'})) << name;
+        EXPECT_NE(log.find(std::string("cant delete teams35\\VELLAMOR\\") + name), std::string::npos)
+            << name << "\n" << log;
+    }
 }
 
 TEST_F(YearEndTest, DeletingTheRetiredListAndAFailedAppend) {

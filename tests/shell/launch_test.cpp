@@ -24,6 +24,7 @@
 #include "generic/screens2.h"
 #include "generic/vga.h"
 #include "generic/yesno.h"
+#include "model/fixed_text.h"
 #include "model/roster.h"
 #include "model/stload.h"
 #include "platform/backend.h"
@@ -292,6 +293,21 @@ TEST_F(LaunchTest, TheHandOffRefusesAGameWithoutItsTeams) {
     game->visiting_code = 1;
     game->batting_order[0][0] = 40; // a slot no team has
     EXPECT_FALSE(write_handed_game(*game));
+    EXPECT_FALSE(host::file_exists(HANDED_GAME_FILE));
+}
+
+// The stand-in of a team file that did not load whole has no players: a league game with it
+// is refused before any set-up screen, naming the team.
+TEST_F(LaunchTest, ALeagueGameOfATeamWithoutPlayersIsRefused) {
+    stand_in_set_up_screens();
+    TeamRecord& visitors = *cached_team(1);
+    for (PlayerRecord& p : visitors.players[0]) p.last_name[0] = 0;
+    const std::string name(field_text(first_league->team_names[1]));
+    EXPECT_EQ(play_league_game(league_entry(), GAME_KIND_REGULAR), MENU_MAIN_MENU);
+    EXPECT_EQ(last_message.lines[0], "THIS GAME CANNOT BE SET UP:");
+    EXPECT_EQ(last_message.lines[1], name + " HAS NO PLAYERS.");
+    EXPECT_EQ(screen_visits[SCREEN_CONFIGURATION], 0);
+    EXPECT_EQ(run_state(), RUN_STATE_MENU);
     EXPECT_FALSE(host::file_exists(HANDED_GAME_FILE));
 }
 

@@ -815,5 +815,29 @@ TEST_F(Program, BoxScoresAreBrowsedPrintedSavedAndDeleted) {
     EXPECT_EQ(read_bytes(work() / "BOX.txt"), expected);
 }
 
+// A team file a few bytes short loads as a stand-in without players: the start names it
+// once in a message box (which waits for its key), and even when every cached team changes
+// (the general-manager start) the stand-in is never written over a file.
+TEST_F(Program, ATeamFileThatDidNotLoadWholeIsNamedOnceAndNeverWritten) {
+    auto universe_record = read_record<UniverseRecord>(majors());
+    ASSERT_TRUE(universe_record);
+    const std::string stem(field_text(universe_record->leagues[0].team_stems[3]));
+    const std::string name(field_text(universe_record->leagues[0].team_names[3]));
+    const fs::path file = universe() / (stem + ".t35");
+    fs::resize_file(file, sizeof(TeamRecord) - 5);
+    const std::string short_bytes = read_bytes(file);
+
+    // The first key answers the message box: without it the title screen is not reached.
+    const ProgramRun run =
+        run_program(then(then({"key ENTER"}, START_GM_MODE), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    EXPECT_TRUE(read_bytes(file) == short_bytes);
+    EXPECT_TRUE(read_bytes(work() / "teams35" / "gm_0" / (stem + ".t35")) == short_bytes);
+    const std::string log = read_bytes(work() / "debug.txt");
+    const std::string told = "team files not read whole, not played or saved: " + name;
+    EXPECT_NE(log.find(told), std::string::npos) << log;
+    EXPECT_EQ(log.find(told), log.rfind(told)) << "named once";
+}
+
 } // namespace
 } // namespace vellamore

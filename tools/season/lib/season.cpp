@@ -451,6 +451,7 @@ bool load_working_tree(std::ostream& err) {
     }
     load_universe();
     load_all_teams();
+    remanage_repaired_teams();
     return true;
 }
 
