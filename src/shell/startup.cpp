@@ -38,6 +38,7 @@
 #include "season/seasonui.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
+#include "shell/gmname.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -175,6 +176,7 @@ void register_program_screens() {
     register_load_game_screen();
     register_games_of_note_screens();
     register_gm_setup_screen();
+    register_gm_name_screen();
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();

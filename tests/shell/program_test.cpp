@@ -579,5 +579,65 @@ TEST_F(Program, AnExhibitionSetUpOnItsScreensIsHandedOffAndLeavesTheUniverseAsIt
     for (const auto& [path, bytes] : before) EXPECT_TRUE(read_bytes(path) == bytes) << path.filename();
 }
 
+// ---- The general manager's screens ----
+
+// Every team file a universe's league tables name, with its stem.
+std::vector<std::pair<std::string, TeamRecord>> universe_teams(const fs::path& directory,
+                                                                const std::string& stem) {
+    std::vector<std::pair<std::string, TeamRecord>> teams;
+    auto record = read_record<UniverseRecord>(directory / (stem + ".m35"));
+    if (!record) return teams;
+    for (const LeagueRecord& league : record->leagues)
+        for (const auto& team_stem : league.team_stems) {
+            const std::string name(field_text(team_stem));
+            if (name.empty()) continue;
+            auto team = read_record<TeamRecord>(directory / (name + ".t35"));
+            if (team) teams.emplace_back(name, *team);
+        }
+    return teams;
+}
+int human_teams(const std::vector<std::pair<std::string, TeamRecord>>& teams) {
+    int count = 0;
+    for (const auto& [stem, team] : teams) count += team.human_managed != 0 ? 1 : 0;
+    return count;
+}
+
+// GM Set Up: the first computer team dragged onto the human list asks for its general
+// manager's name; the team's name is erased, a new one typed.
+std::vector<std::string> name_first_computer_team(const std::string& name) {
+    std::vector<std::string> steps = then(START_GM_MODE, {"drag 480 126 60 126", "polls 2",
+                                                          "expect-screen 45"});
+    for (int k = 0; k < 15; ++k) steps.push_back("key BACKSPACE");
+    for (char c : name) steps.push_back(std::string("key ") + (c == ' ' ? "SPACE" : std::string(1, c)));
+    return steps;
+}
+
+TEST_F(Program, TheNamedGeneralManagerTakesOverTheTeamOnlyAfterDone) {
+    const int human_before = human_teams(universe_teams(universe(), std::string(KIT_UNIVERSE_DIRECTORY)));
+    const fs::path gm_universe = work() / "teams35" / "gm_0";
+
+    // 25 characters typed: the entry holds 23.
+    const ProgramRun run = run_program(then(
+        then(name_first_computer_team("ACE JONES OF THE NORTHERN"), {"click 330 218", "polls 2"}),
+        EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto teams = universe_teams(gm_universe, "gm_0");
+    EXPECT_EQ(human_teams(teams), human_before + 1);
+    int named = 0;
+    for (const auto& [stem, team] : teams)
+        if (team.human_managed != 0 && field_text(team.gm.name) == "ACE JONES OF THE NORTHE") ++named;
+    EXPECT_EQ(named, 1);
+}
+
+TEST_F(Program, LeavingTheNamePopupThroughTheMenuBarLeavesEveryTeamAsItWas) {
+    const int human_before = human_teams(universe_teams(universe(), std::string(KIT_UNIVERSE_DIRECTORY)));
+    const ProgramRun run = run_program(then(name_first_computer_team("ZED"), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto teams = universe_teams(work() / "teams35" / "gm_0", "gm_0");
+    ASSERT_FALSE(teams.empty());
+    EXPECT_EQ(human_teams(teams), human_before);
+    for (const auto& [stem, team] : teams) EXPECT_NE(field_text(team.gm.name), "ZED") << stem;
+}
+
 } // namespace
 } // namespace vellamore

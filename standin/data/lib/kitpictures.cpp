@@ -74,6 +74,7 @@ constexpr PainterEntry PAINTERS[] = {
     {40, paint_position_picker},
     {44, paint_universe_selection},
     {46, paint_gm_setup_picture},
+    {47, paint_gm_name_popup},
     {53, paint_game_lineup_picture},
     {54, paint_game_defense_picture},
     {55, paint_game_defense_picture},

@@ -590,6 +590,21 @@ void paint_gm_setup_picture(KitCanvas& canvas, int image) {
     paint_status_bar(s);
 }
 
+// The general manager's name (overlay at x 165, y 105): the team's name box (x 265, y 142,
+// 132 x 17), the entry (x 265, y 179, 218 x 17) with their labels, and DONE (x 282, y 205).
+void paint_gm_name_popup(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    text_centred(s, heading_style(), 330, 116, "NAME THE GENERAL MANAGER");
+    const Rect team{265, 142, 132, 17};
+    const Rect entry{265, 179, 218, 17};
+    text(s, label_style(), 180, label_top(team), "TEAM");
+    paint_well(s, team, 121);
+    text(s, label_style(), 180, label_top(entry), "GM NAME");
+    paint_well(s, entry, 116);
+    paint_button_place(s, {282, 205, 97, 27}, "DONE", KC_BUTTON_INK);
+}
+
 // ---- the game-day screens ----
 
 namespace {
