@@ -68,23 +68,10 @@ void gm_name_text(int field, int, TextStyle& style, char* text) {
     upper_case_text(text);
 }
 
-// The bar's Opt items and help change nothing here; any other code leaves the popup.
-int bar_event(int event) {
-    int code = 0;
-    if (event == KEY_ESC) {
-        code = run_menu_bar(0);
-    } else if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() != 0 &&
-               mouse_button_down() != 0) {
-        code = run_menu_bar(1);
-    } else {
-        return -1;
-    }
-    if ((code >= KEY_F1 && code <= KEY_F6) || code == KEY_F10) return RESULT_STAY;
-    return code;
-}
-
 int gm_name_event(int event) {
-    const int bar = bar_event(event);
+    // The bar's Opt items and help change nothing here; any other code leaves the popup.
+    const int bar = open_menu_bar(event);
+    if ((bar >= KEY_F1 && bar <= KEY_F6) || bar == KEY_F10) return RESULT_STAY;
     if (bar >= 0) return bar;
     if (event == EVENT_NONE) return RESULT_STAY;
     if (selected_field == GM_NAME_ENTRY_FIELD) {

@@ -49,6 +49,7 @@
 #include "shell/gamesetup.h"
 #include "shell/lineupx.h"
 #include "shell/savename.h"
+#include "shell/scoutscr.h"
 #include "shell/setbox.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
@@ -177,6 +178,7 @@ void register_program_screens() {
     register_games_of_note_screens();
     register_gm_setup_screen();
     register_gm_name_screen();
+    register_scouting_screen();
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -637,6 +638,61 @@ TEST_F(Program, LeavingTheNamePopupThroughTheMenuBarLeavesEveryTeamAsItWas) {
     ASSERT_FALSE(teams.empty());
     EXPECT_EQ(human_teams(teams), human_before);
     for (const auto& [stem, team] : teams) EXPECT_NE(field_text(team.gm.name), "ZED") << stem;
+}
+
+// The kit universe's first team made human-managed before the general-manager mode starts,
+// with a known scouting emphasis; returns its stem.
+std::string make_first_team_human(const fs::path& universe_dir, const fs::path& majors_file,
+                                  const std::array<std::uint8_t, 11>& emphasis) {
+    auto universe_record = read_record<UniverseRecord>(majors_file);
+    if (!universe_record) return {};
+    const std::string stem(field_text(universe_record->leagues[0].team_stems[0]));
+    auto team = read_record<TeamRecord>(universe_dir / (stem + ".t35"));
+    if (!team) return {};
+    team->human_managed = 1;
+    std::memcpy(team->gm.scouting_emphasis, emphasis.data(), emphasis.size());
+    write_record(universe_dir / (stem + ".t35"), *team);
+    return stem;
+}
+
+// GM Options is the second title of the bar in the general-manager mode.
+const std::vector<std::string> OPEN_SCOUTING = {"key ESC", "key RIGHT", "key DOWN", "key ENTER",
+                                                "expect-screen 48"};
+
+TEST_F(Program, TheShortstopKnobDraggedPastItsGrooveStoresOneHundredAndNothingElse) {
+    // SP holds 150, more than the screen shows; SS starts at 0 (its knob at the groove start,
+    // x 334, top 349).
+    const std::array<std::uint8_t, 11> emphasis = {150, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    const std::string stem = make_first_team_human(universe(), majors(), emphasis);
+    ASSERT_FALSE(stem.empty());
+    const ProgramRun run = run_program(
+        then(then(then(START_GM_MODE, OPEN_SCOUTING), {"drag 334 360 620 360", "polls 2"}),
+             EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(work() / "teams35" / "gm_0" / (stem + ".t35"));
+    ASSERT_TRUE(after);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(after->gm.scouting_emphasis[k], emphasis[k]) << k;
+    EXPECT_EQ(after->gm.scouting_emphasis[10], 100);
+}
+
+TEST_F(Program, AKnobFollowsThePointerAndRestoreTakesTheValuesBack) {
+    const std::array<std::uint8_t, 11> emphasis = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    const std::string stem = make_first_team_human(universe(), majors(), emphasis);
+    ASSERT_FALSE(stem.empty());
+    // SP's knob (centre 101 + 19 = 120, top 129) to x 200: (200 - 101 + 7) x 100 / 199 = 53.
+    // RESTORE (x 350 on the status bar) then brings 10 back; RP's knob moved after it stays.
+    // RP: centre 120, top 184, to x 150: (150 - 101 + 7) x 100 / 199 = 28.
+    const ProgramRun run = run_program(then(
+        then(then(START_GM_MODE, OPEN_SCOUTING),
+             {"drag 120 140 200 140", "polls 2", "click 420 465", "polls 2",
+              "drag 120 195 150 195", "polls 2"}),
+        EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(work() / "teams35" / "gm_0" / (stem + ".t35"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->gm.scouting_emphasis[0], 10);
+    EXPECT_EQ(after->gm.scouting_emphasis[1], 28);
+    for (int k = 2; k < 11; ++k) EXPECT_EQ(after->gm.scouting_emphasis[k], 10) << k;
 }
 
 } // namespace

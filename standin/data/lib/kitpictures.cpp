@@ -75,6 +75,7 @@ constexpr PainterEntry PAINTERS[] = {
     {44, paint_universe_selection},
     {46, paint_gm_setup_picture},
     {47, paint_gm_name_popup},
+    {50, paint_scouting_picture},
     {53, paint_game_lineup_picture},
     {54, paint_game_defense_picture},
     {55, paint_game_defense_picture},

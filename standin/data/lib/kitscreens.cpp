@@ -605,6 +605,31 @@ void paint_gm_name_popup(KitCanvas& canvas, int image) {
     paint_button_place(s, {282, 205, 97, 27}, "DONE", KC_BUTTON_INK);
 }
 
+// Scouting emphasis: the eleven grooves (199 pixels from x 101 for the left column, x 334 for
+// the right, 19 rows from 22 above each knob line; the knob lines 55 apart from y 129), in the
+// groove colours only, so that the knob cursor shows the screen through them; each category's
+// label beside its groove, OTHER TEAM and RESTORE on the status bar.
+void paint_scouting_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    constexpr std::string_view labels[11] = {"SP", "RP", "CL", "LF", "CF", "RF",
+                                             "C",  "1B", "2B", "3B", "SS"};
+    text_centred(s, heading_style(), 320, 76, "SCOUTING EMPHASIS");
+    for (int slider = 0; slider < 11; ++slider) {
+        const bool left = slider < 6;
+        const int start = left ? 101 : 334;
+        const int bar_top = (left ? 129 + 55 * slider : 55 * slider - 201) - 22;
+        fill(s, {start - 1, bar_top - 1, 201, 21}, 111);
+        fill(s, {start, bar_top, 199, 19}, 39);
+        for (int k = 0; k < 8; ++k) fill(s, {start, bar_top + 2 * k + 2, 199, 1}, 96 + k);
+        const Rect label_box{left ? 40 : 552, bar_top, 40, 19};
+        text(s, label_style(), label_box.left, label_top(label_box), labels[slider]);
+    }
+    paint_status_bar(s);
+    paint_bar_button(s, 150, 140, "OTHER TEAM");
+    paint_bar_button(s, 350, 140, "RESTORE");
+}
+
 // ---- the game-day screens ----
 
 namespace {
