@@ -2,37 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "generic/random.h"
 #include "model/player.h"
 #include "model/team.h"
+#include "../season/league_fixture.h"
 
 namespace vellamore {
 namespace {
 
-// Gives the scripted draws in order and records the n each draw was asked with.
-struct ScriptedDraws {
-    std::deque<int> results;
-    std::deque<std::uint32_t> asked;
-    static int give(std::uint32_t n, void* context) {
-        auto* self = static_cast<ScriptedDraws*>(context);
-        self->asked.push_back(n);
-        if (self->results.empty()) return 0;
-        const int result = self->results.front();
-        self->results.pop_front();
-        return result;
-    }
-};
+using testing_support::ScriptedDraws;
 
 class ProspectReport : public ::testing::Test {
   protected:
-    void SetUp() override { set_random_hook(&ScriptedDraws::give, &draws_); }
+    void SetUp() override { set_random_hook(&ScriptedDraws::hook, &draws_); }
     void TearDown() override { set_random_hook(nullptr, nullptr); }
     std::string line_with(const PlayerRecord& player, int line, std::initializer_list<int> draws) {
-        draws_.results.assign(draws);
+        draws_.answers.assign(draws);
         return scouting_verdict(*team_, player, line);
     }
     ScriptedDraws draws_;
