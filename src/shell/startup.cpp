@@ -38,6 +38,7 @@
 #include "season/seasonui.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
+#include "shell/callupscr.h"
 #include "shell/gmname.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
@@ -179,6 +180,7 @@ void register_program_screens() {
     register_gm_setup_screen();
     register_gm_name_screen();
     register_scouting_screen();
+    register_callup_screens();
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();

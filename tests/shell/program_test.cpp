@@ -26,6 +26,7 @@
 #include "editor/parkinfo.h"
 #include "engine/initgame.h"
 #include "model/fixed_text.h"
+#include "model/minors.h"
 #include "model/player.h"
 #include "model/stload.h"
 #include "model/team.h"
@@ -693,6 +694,147 @@ TEST_F(Program, AKnobFollowsThePointerAndRestoreTakesTheValuesBack) {
     EXPECT_EQ(after->gm.scouting_emphasis[0], 10);
     EXPECT_EQ(after->gm.scouting_emphasis[1], 28);
     for (int k = 2; k < 11; ++k) EXPECT_EQ(after->gm.scouting_emphasis[k], 10) << k;
+}
+
+// ---- Call-ups, on a general-manager universe that has played a season ----
+
+// One general-manager season on a copy "gm_0" of the kit universe (its minors renewed), the
+// first team of the first league then handed to a human general manager.
+class CallUps : public Program {
+  protected:
+    void SetUp() override {
+        Program::SetUp();
+        const ProgramRun season =
+            run_tool("vellamore-season", "--work '" + work().string() + "' --data '" + data().string() +
+                                             "' --seed 5 --mode 2 --games 1 --gm --seasons 1");
+        ASSERT_EQ(season.exit_code, 0) << season.err;
+        auto universe_record = read_record<UniverseRecord>(gm() / "gm_0.m35");
+        ASSERT_TRUE(universe_record);
+        ASSERT_EQ(universe_record->minors_updated, 1);
+        stem_ = std::string(field_text(universe_record->leagues[0].team_stems[0]));
+        auto team = read_record<TeamRecord>(team_file());
+        ASSERT_TRUE(team);
+        team->human_managed = 1;
+        write_record(team_file(), *team);
+        team_before_ = *team;
+        minors_before_ = read_bytes(gm() / "minors.pla");
+        ASSERT_EQ(minors_before_.size(), MINORS_FILE_SIZE);
+    }
+    static fs::path gm() { return work() / "teams35" / "gm_0"; }
+    fs::path team_file() const { return gm() / (stem_ + ".t35"); }
+    static std::size_t file_size_or_zero(const fs::path& path) {
+        return fs::exists(path) ? static_cast<std::size_t>(fs::file_size(path)) : 0;
+    }
+    // Entry i of the team's 25 (the first team owns entries 0..24).
+    static MinorsEntry entry_of(const std::string& minors, int i) {
+        MinorsEntry entry{};
+        std::memcpy(&entry, minors.data() + minors_entry_offset(0, i), sizeof entry);
+        return entry;
+    }
+    // The n-th listed batting prospect (available or kept), or -1.
+    int batting_prospect(int n) const {
+        for (int i = 0; i < MINORS_PROSPECTS; ++i) {
+            const MinorsEntry entry = entry_of(minors_before_, i);
+            const std::uint8_t status = entry.line.team_code;
+            if ((status == MINORS_AVAILABLE || status == MINORS_KEPT) && entry.profile.position != 0 &&
+                n-- == 0)
+                return i;
+        }
+        return -1;
+    }
+    // The slot of the n-th position player on the roster, or -1.
+    int roster_batter(int n) const {
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+            const PlayerRecord& p = team_before_.players[0][slot];
+            if (player_present(p) && p.position != 0 && n-- == 0) return slot;
+        }
+        return -1;
+    }
+    static std::vector<std::string> open_callups(std::vector<std::string> steps) {
+        std::vector<std::string> all = {"expect-screen 74", "key ESC", "key RIGHT", "key DOWN",
+                                        "key DOWN", "key ENTER", "expect-screen 46"};
+        all.insert(all.end(), steps.begin(), steps.end());
+        return then(all, EXIT_FROM_SCREEN);
+    }
+    // Prospect row r and roster row r of screen 46, at the name column.
+    static std::string prospect_row(int r) { return "100 " + std::to_string(356 + 14 * r); }
+    static std::string roster_row(int r) { return "100 " + std::to_string(112 + 14 * r); }
+
+    std::string stem_;
+    TeamRecord team_before_{};
+    std::string minors_before_;
+};
+
+TEST_F(CallUps, AProspectDroppedOnARosterRowTakesTheSlotAndTheVeteranRetires) {
+    const int entry = batting_prospect(0);
+    const int slot = roster_batter(0);
+    ASSERT_GE(entry, 0);
+    ASSERT_GE(slot, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+    const ProgramRun run =
+        run_program(open_callups({"drag " + prospect_row(0) + " " + roster_row(0), "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    const MinorsEntry before = entry_of(minors_before_, entry);
+    const PlayerRecord& line = after->players[0][slot];
+    EXPECT_EQ(field_text(line.last_name), field_text(before.line.last_name));
+    EXPECT_EQ(field_text(line.first_name), field_text(before.line.first_name));
+    EXPECT_EQ(line.at_bats[0] + line.at_bats[1], before.line.at_bats[0] + before.line.at_bats[1]);
+    EXPECT_EQ(line.rating_mode, 1);
+    for (int block : {1, 2}) {
+        const PlayerRecord& p = after->players[block][slot];
+        EXPECT_EQ(field_text(p.last_name), field_text(before.line.last_name)) << block;
+        EXPECT_EQ(p.at_bats[0] + p.at_bats[1], 0) << block;
+        EXPECT_EQ(p.hits[0] + p.hits[1], 0) << block;
+    }
+    const std::string minors = read_bytes(gm() / "minors.pla");
+    EXPECT_EQ(entry_of(minors, entry).line.team_code, after->team_code);
+    EXPECT_EQ(entry_of(minors, entry).profile.team_code, after->team_code);
+    const std::size_t expected = team_before_.players[0][slot].experience > 0 ? 43 : 0;
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before + expected);
+}
+
+TEST_F(CallUps, KeepInTheReportMarksTheProspectKeptAndCutChangesNothing) {
+    const int first = batting_prospect(0);
+    const int second = batting_prospect(1);
+    ASSERT_GE(second, 0);
+    // KEEP at x 320, CUT at x 230 (y 241, 40 x 30).
+    const ProgramRun run = run_program(open_callups(
+        {"rclick " + prospect_row(1), "polls 2", "expect-screen 73", "click 340 256", "polls 2",
+         "expect-screen 46", "rclick " + prospect_row(0), "polls 2", "expect-screen 73",
+         "click 250 256", "polls 2", "expect-screen 46"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string minors = read_bytes(gm() / "minors.pla");
+    EXPECT_EQ(entry_of(minors, second).line.team_code, MINORS_KEPT);
+    EXPECT_EQ(entry_of(minors, second).profile.team_code, MINORS_KEPT);
+    EXPECT_EQ(entry_of(minors, first).line.team_code, entry_of(minors_before_, first).line.team_code);
+}
+
+TEST_F(CallUps, RestoreAfterTwoCallUpsGivesTheRosterAndBothProspectsBack) {
+    const int first = batting_prospect(0);
+    const int second = batting_prospect(1);
+    ASSERT_GE(second, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+    const std::size_t hall_before = file_size_or_zero(gm() / "hallof.fam");
+    // RESTORE on the status bar at x 250.
+    const ProgramRun run = run_program(open_callups(
+        {"drag " + prospect_row(0) + " " + roster_row(0), "polls 2",
+         "drag " + prospect_row(0) + " " + roster_row(1), "polls 2", "click 300 465", "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    for (int block = 0; block < 3; ++block)
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+            EXPECT_EQ(field_text(after->players[block][slot].last_name),
+                      field_text(team_before_.players[block][slot].last_name))
+                << block << " " << slot;
+    const std::string minors = read_bytes(gm() / "minors.pla");
+    for (int entry : {first, second})
+        EXPECT_EQ(entry_of(minors, entry).line.team_code, MINORS_AVAILABLE) << entry;
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before);
+    EXPECT_EQ(file_size_or_zero(gm() / "hallof.fam"), hall_before);
 }
 
 } // namespace

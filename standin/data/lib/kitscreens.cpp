@@ -630,6 +630,62 @@ void paint_scouting_picture(KitCanvas& canvas, int image) {
     paint_bar_button(s, 350, 140, "RESTORE");
 }
 
+// The call-up screens: the team's name box (x 20, y 40), the column headings over sixteen
+// roster rows (y 106 + 14 r, cream) and six prospect rows (y 350 + 14 r, their own fill), both
+// from x 20 with their scroll tracks at x 560, and the buttons on the status bar.
+void paint_callup_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    const bool batters = image == 48;
+    const int width = batters ? 513 : 528;
+    const std::vector<std::pair<int, std::string_view>> headings =
+        batters ? std::vector<std::pair<int, std::string_view>>{
+                      {20, "NAME"}, {170, "AGE"}, {205, "YRS"}, {240, "POS"}, {275, "POS2"},
+                      {310, "BAT"}, {340, "AB"}, {385, "AVG"}, {430, "HR"}, {470, "SB"},
+                      {500, "FLD"}}
+                : std::vector<std::pair<int, std::string_view>>{
+                      {20, "NAME"}, {165, "AGE"}, {195, "YRS"}, {225, "THR"}, {255, "IP"},
+                      {300, "ERA"}, {345, "ER"}, {380, "W-L"}, {430, "SV"}, {460, "K"},
+                      {490, "BB"}, {520, "END"}};
+    const int column_ends_at = 20 + width;
+    for (int list = 0; list < 2; ++list) {
+        const int top = list == 0 ? 106 : 350;
+        text(s, heading_style(), 20, top - 26, list == 0 ? (batters ? "POSITION PLAYERS" : "PITCHERS")
+                                                          : "PROSPECTS");
+        for (std::size_t k = 0; k < headings.size(); ++k) {
+            const int left = headings[k].first;
+            const int right = k + 1 < headings.size() ? headings[k + 1].first : column_ends_at;
+            if (k == 0)
+                text(s, label_style(), left + 3, top - 12, headings[k].second);
+            else
+                text_centred(s, label_style(), (left + right) / 2, top - 12, headings[k].second);
+        }
+        const int rows = list == 0 ? 16 : 6;
+        paint_list_rows(s, 20, top, width, 13, 14, rows, list == 0 ? KC_ROW_FILL : RESERVE_ROW_FILL);
+        if (list == 0 && batters) paint_scroll_track(s, 560, top + 14, top + 15 * 14 - 1);
+        if (list == 1) paint_scroll_track(s, 560, top + 14, top + 5 * 14 - 1);
+    }
+    paint_status_bar(s);
+    paint_bar_button(s, 30, 140, batters ? "SEE PITCHERS" : "SEE BATTERS");
+    paint_bar_button(s, 250, 120, "RESTORE");
+    paint_bar_button(s, 450, 140, "OTHER TEAM");
+}
+
+// The prospect report (overlay at x 110, y 136): the scout's three lines (x 128, y 171, 184,
+// 197, 362 x 12) on a well and the two buttons CUT (x 230) and KEEP (x 320), y 241, 40 x 30.
+void paint_prospect_report(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    text_centred(s, heading_style(), 310, 152, "SCOUTING REPORT");
+    paint_well(s, {128, 171, 362, 38}, KC_ROW_FILL);
+    for (const auto& [left, label] : {std::pair<int, std::string_view>{230, "CUT"}, {320, "KEEP"}}) {
+        const Rect button{left, 241, 40, 30};
+        ring(s, grown(button, 1), KC_BLACK);
+        fill(s, button, KC_WHITE);
+        paint_box_label(s, button, label, plain_style(KC_BLACK, KC_WHITE), true);
+    }
+}
+
 // ---- the game-day screens ----
 
 namespace {
