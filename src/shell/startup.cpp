@@ -40,6 +40,7 @@
 #include "editor/stadview.h"
 #include "shell/callupscr.h"
 #include "shell/gmname.h"
+#include "shell/gmrevscr.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -181,6 +182,7 @@ void register_program_screens() {
     register_gm_name_screen();
     register_scouting_screen();
     register_callup_screens();
+    register_gm_review_screen();
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();

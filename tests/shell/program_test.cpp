@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,8 @@
 #include "engine/initgame.h"
 #include "model/fixed_text.h"
 #include "model/minors.h"
+#include "manager/gmreview.h"
+#include "shell/gmrevscr.h"
 #include "model/player.h"
 #include "model/stload.h"
 #include "model/team.h"
@@ -835,6 +839,56 @@ TEST_F(CallUps, RestoreAfterTwoCallUpsGivesTheRosterAndBothProspectsBack) {
         EXPECT_EQ(entry_of(minors, entry).line.team_code, MINORS_AVAILABLE) << entry;
     EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before);
     EXPECT_EQ(file_size_or_zero(gm() / "hallof.fam"), hall_before);
+}
+
+// GM Review printed to "GM.TXT": the ranking in rating order with one decimal, the first
+// manager's name and rating in the box at the top.
+TEST_F(CallUps, TheReviewPrintsTheRankingInRatingOrder) {
+    std::vector<GmRecord> expected;
+    for (const auto& [stem, team] : universe_teams(gm(), "gm_0")) {
+        GmRecord entry = team.gm;
+        entry.rating = static_cast<std::int32_t>(gm_rating(entry));
+        expected.push_back(entry);
+    }
+    ASSERT_GE(expected.size(), 2u);
+    order_gm_review(expected);
+    std::vector<std::string> steps = {"expect-screen 74", "key ESC", "key RIGHT", "key DOWN",
+                                      "key DOWN", "key DOWN", "key ENTER", "expect-screen 50",
+                                      "key F5", "polls 2", "click 221 225", "click 415 225"};
+    for (int k = 0; k < 6; ++k) steps.push_back("key BACKSPACE");
+    steps = then(steps, {"key G", "key M", "click 290 267", "polls 2", "expect-screen 50"});
+    const ProgramRun run = run_program(then(steps, EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string page = read_bytes(work() / "GM.TXT");
+    ASSERT_FALSE(page.empty());
+
+    auto upper = [](std::string_view text) {
+        std::string result(text);
+        for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return result;
+    };
+    const std::string first_name = upper(field_text(expected[0].name));
+    EXPECT_NE(page.find(first_name + ", " +
+                        gm_rating_text(static_cast<std::uint32_t>(expected[0].rating))),
+              std::string::npos)
+        << page;
+    // Each shown row holds its place, name and rating, the rows in rating order.
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::size_t last_line = 0;
+    for (std::size_t k = 0; k < std::min<std::size_t>(6, expected.size()); ++k) {
+        const std::string name = upper(field_text(expected[k].name));
+        const std::string rating = gm_rating_text(static_cast<std::uint32_t>(expected[k].rating));
+        std::size_t found = lines.size();
+        for (std::size_t at = last_line + 1; at < lines.size() && found == lines.size(); ++at)
+            if (lines[at].find(" " + name + " ") != std::string::npos &&
+                lines[at].find(rating) != std::string::npos &&
+                lines[at].find(std::to_string(k + 1)) != std::string::npos)
+                found = at;
+        ASSERT_LT(found, lines.size()) << k << " " << name << " " << rating << "\n" << page;
+        last_line = found;
+    }
 }
 
 } // namespace

@@ -79,6 +79,7 @@ constexpr PainterEntry PAINTERS[] = {
     {48, paint_callup_picture},
     {49, paint_callup_picture},
     {50, paint_scouting_picture},
+    {52, paint_gm_review_picture},
     {53, paint_game_lineup_picture},
     {54, paint_game_defense_picture},
     {55, paint_game_defense_picture},

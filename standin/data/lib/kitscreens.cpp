@@ -686,6 +686,32 @@ void paint_prospect_report(KitCanvas& canvas, int image) {
     }
 }
 
+// The general managers' review: the chosen manager's name box (x 92, y 108, 260 wide), his
+// eight figures (x 92, 69 wide, y 141 + 21 k) with their labels beside them as the printout
+// heads them, the ranking's headings over six rows (x 41, y 345 + 14 r, 362 wide, columns
+// from x 84 and 336) and its scroll track at x 410.
+void paint_gm_review_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "GM REVIEW", 2);
+    text(s, heading_style(), 92, 95, "GENERAL MANAGER");
+    paint_well(s, {92, 108, 260, 17}, KC_ROW_FILL);
+    constexpr std::string_view labels[8] = {"YEARS MANAGED", "OVERALL RECORD", "WINNING PERCENTAGE",
+                                            "BEST RECORD",   "WORST RECORD",   "PENNANTS WON",
+                                            "CAMPIONSHIPS WON", "POST SEASON RECORD"};
+    for (int k = 0; k < 8; ++k) {
+        const Rect box{92, 141 + 21 * k, 69, 17};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 168, label_top(box), labels[k]);
+    }
+    text_centred(s, heading_style(), 62, 332, "RANK");
+    text(s, heading_style(), 87, 332, "NAME");
+    text_centred(s, heading_style(), 370, 332, "SCORE");
+    paint_list_rows(s, 41, 345, 362, 13, 14, 6, KC_ROW_FILL);
+    paint_scroll_track(s, 410, 359, 414);
+    paint_status_bar(s);
+}
+
 // ---- the game-day screens ----
 
 namespace {
