@@ -891,5 +891,39 @@ TEST_F(CallUps, TheReviewPrintsTheRankingInRatingOrder) {
     }
 }
 
+// A team with all 40 slots used: a prospect dropped on an empty roster row has nowhere to go.
+TEST_F(CallUps, OnAnEmptyRowOfAFullTeamNobodyIsCalledUp) {
+    TeamRecord full = team_before_;
+    int pitcher = -1;
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS && pitcher < 0; ++slot)
+        if (player_present(full.players[0][slot]) && full.players[0][slot].position == 0) pitcher = slot;
+    ASSERT_GE(pitcher, 0);
+    int batters = 0;
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        PlayerRecord& p = full.players[0][slot];
+        if (!player_present(p)) {
+            for (int block = 0; block < 5; ++block) full.players[block][slot] = full.players[block][pitcher];
+        } else if (p.position != 0 && ++batters > 15) {
+            p.position = 0; // at most 15 position players, so row 15 stays empty
+        }
+    }
+    write_record(team_file(), full);
+    const int entry = batting_prospect(0);
+    ASSERT_GE(entry, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+    const ProgramRun run =
+        run_program(open_callups({"drag " + prospect_row(0) + " " + roster_row(15), "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    for (int block = 0; block < 5; ++block)
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+            EXPECT_EQ(field_text(after->players[block][slot].last_name),
+                      field_text(full.players[block][slot].last_name))
+                << block << " " << slot;
+    EXPECT_EQ(read_bytes(gm() / "minors.pla"), minors_before_);
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before);
+}
+
 } // namespace
 } // namespace vellamore

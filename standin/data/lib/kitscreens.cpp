@@ -650,8 +650,8 @@ void paint_callup_picture(KitCanvas& canvas, int image) {
     const int column_ends_at = 20 + width;
     for (int list = 0; list < 2; ++list) {
         const int top = list == 0 ? 106 : 350;
-        text(s, heading_style(), 20, top - 26, list == 0 ? (batters ? "POSITION PLAYERS" : "PITCHERS")
-                                                          : "PROSPECTS");
+        // The prospects' headings sit right under the roster: no room for a caption there.
+        if (list == 0) text(s, heading_style(), 20, top - 26, batters ? "POSITION PLAYERS" : "PITCHERS");
         for (std::size_t k = 0; k < headings.size(); ++k) {
             const int left = headings[k].first;
             const int right = k + 1 < headings.size() ? headings[k + 1].first : column_ends_at;
