@@ -36,7 +36,8 @@ void free_working_team() {
 }
 
 int choose_working_team(bool fill_gaps) {
-    std::array<std::uint8_t, 2> picked = {EMPTY_PICK, EMPTY_PICK};
+    std::array<std::uint8_t, PICK_LIST_SIZE> picked{}; // choose_teams fills the whole list
+    picked.fill(EMPTY_PICK);
     const int result = choose_teams(1, picked.data(), "CHOOSE A TEAM");
     if (result != RESULT_ACCEPT) return result;
     const TeamRecord* chosen = cached_team(team_code_slot(picked[0]));

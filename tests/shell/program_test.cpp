@@ -925,5 +925,36 @@ TEST_F(CallUps, OnAnEmptyRowOfAFullTeamNobodyIsCalledUp) {
     EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before);
 }
 
+// Two human-managed teams: a call-up on the first, F6 to the second (the kit's second team,
+// the picker's East row 1 at 468, 139), RESTORE there. The first team keeps its call-up and
+// its displaced veteran is recorded; RESTORE drops only what the second team gathered.
+TEST_F(CallUps, ChangingTeamRecordsTheDisplacedPlayersBeforeRestoreCanDropThem) {
+    auto universe_record = read_record<UniverseRecord>(gm() / "gm_0.m35");
+    ASSERT_TRUE(universe_record);
+    const fs::path second_file =
+        gm() / (std::string(field_text(universe_record->leagues[0].team_stems[1])) + ".t35");
+    auto second = read_record<TeamRecord>(second_file);
+    ASSERT_TRUE(second);
+    second->human_managed = 1;
+    write_record(second_file, *second);
+    const int entry = batting_prospect(0);
+    const int slot = roster_batter(0);
+    ASSERT_GE(entry, 0);
+    ASSERT_GE(slot, 0);
+    ASSERT_GT(team_before_.players[0][slot].experience, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+
+    const ProgramRun run = run_program(open_callups(
+        {"drag " + prospect_row(0) + " " + roster_row(0), "polls 2", "key F6", "polls 2",
+         "click 468 139", "polls 3", "expect-screen 46", "click 300 465", "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    const MinorsEntry prospect = entry_of(minors_before_, entry);
+    EXPECT_EQ(field_text(after->players[0][slot].last_name), field_text(prospect.line.last_name));
+    EXPECT_EQ(entry_of(read_bytes(gm() / "minors.pla"), entry).line.team_code, after->team_code);
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before + 43);
+}
+
 } // namespace
 } // namespace vellamore
