@@ -786,7 +786,7 @@ TEST_F(CallUps, AProspectDroppedOnARosterRowTakesTheSlotAndTheVeteranRetires) {
     EXPECT_EQ(field_text(line.last_name), field_text(before.line.last_name));
     EXPECT_EQ(field_text(line.first_name), field_text(before.line.first_name));
     EXPECT_EQ(line.at_bats[0] + line.at_bats[1], before.line.at_bats[0] + before.line.at_bats[1]);
-    EXPECT_EQ(line.rating_mode, 1);
+    for (int block : {1, 3, 4}) EXPECT_EQ(after->players[block][slot].rating_mode, 1) << block;
     for (int block : {1, 2}) {
         const PlayerRecord& p = after->players[block][slot];
         EXPECT_EQ(field_text(p.last_name), field_text(before.line.last_name)) << block;
