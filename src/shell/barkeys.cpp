@@ -24,18 +24,16 @@ void restrict_options_to_music() {
     for (int mask : {0xfffe, 0xfff1, 0xffef, 0xffdf, 0xff7f}) set_options_menu_mask(mask);
 }
 
+int open_menu_bar(int event) {
+    if (event == KEY_ESC) return run_menu_bar(0);
+    if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() != 0 && mouse_button_down() != 0)
+        return run_menu_bar(1);
+    return -1;
+}
+
 bool answer_bar_event(int event, int help_topic, void (*redraw_after_help)(), int& result) {
-    int code = 0;
-    if (event == KEY_ESC) {
-        code = run_menu_bar(0);
-    } else if (event == KEY_F10) {
-        code = KEY_F10;
-    } else if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() != 0 &&
-               mouse_button_down() != 0) {
-        code = run_menu_bar(1);
-    } else {
-        return false;
-    }
+    int code = event == KEY_F10 ? KEY_F10 : open_menu_bar(event);
+    if (code < 0) return false;
     result = bar_result(code, help_topic, redraw_after_help);
     return true;
 }

@@ -14,4 +14,9 @@ void restrict_options_to_music();
 // which ends the screen. False for every other event (result untouched).
 bool answer_bar_event(int event, int help_topic, void (*redraw_after_help)(), int& result);
 
+// The code chosen in the bar when the event opens it (Esc, or a press on a title with a button
+// held): an Opt item as its key (F1..F6, F7 the music is answered by the bar), help as F10;
+// -1 when the event does not open the bar. For screens that act on some of those codes.
+int open_menu_bar(int event);
+
 } // namespace vellamore

@@ -41,8 +41,9 @@ constexpr int GM_SETUP_FIELDS = 32;
 
 // The general manager's name popup the set-up asks before a team becomes human-managed:
 // RESULT_STAY when the name was written into the team's general-manager record, otherwise
-// the code that left it (the team untouched). Until the popup is built, the screen runner's
-// refusal of its screen stands for the user leaving it: nothing changes and the set-up stays.
+// the code that left it (the team untouched). The program sets it to ask_gm_name
+// (shell/gmname.h); until then the screen runner's refusal of its screen stands for the user
+// leaving it: nothing changes and the set-up stays.
 extern int (*gm_name_popup)(TeamRecord& team);
 
 // Moves the entries of a list to its front, keeping their order.

@@ -25,6 +25,7 @@
 #include "season/seasonui.h"
 #include "season/standscr.h"
 #include "season/startnew.h"
+#include "shell/callupscr.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -421,7 +422,7 @@ int gm_menu_command(int item) {
     switch (item) {
     case 0: return run_item_screen(SCREEN_GM_SETUP);
     case 1: return run_item_screen(SCREEN_SCOUTING);
-    case 2: return not_available(MENU_GM_OPTIONS, item); // call-ups: not written yet
+    case 2: return run_callup_screen();
     case 3: return run_item_screen(SCREEN_GM_REVIEW);
     case 4: return run_item_screen(SCREEN_YEAR_IN_REVIEW);
     case 5: return run_item_screen(SCREEN_AWARDS);

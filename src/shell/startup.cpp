@@ -49,6 +49,9 @@
 #include "season/seasonui.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
+#include "shell/callupscr.h"
+#include "shell/gmname.h"
+#include "shell/gmrevscr.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -59,6 +62,7 @@
 #include "shell/gamesetup.h"
 #include "shell/lineupx.h"
 #include "shell/savename.h"
+#include "shell/scoutscr.h"
 #include "shell/setbox.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
@@ -193,6 +197,10 @@ void register_program_screens() {
     register_load_game_screen();
     register_games_of_note_screens();
     register_gm_setup_screen();
+    register_gm_name_screen();
+    register_scouting_screen();
+    register_callup_screens();
+    register_gm_review_screen();
     register_game_options_screen();
     register_ballpark_screen();
     register_stadium_view_screens();

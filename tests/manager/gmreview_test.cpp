@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/fixed_text.h"
+#include "model/stload.h"
 #include "model/team.h"
 
 namespace vellamore {
@@ -37,6 +43,45 @@ TEST(GmRating, WinningPercentageAndTitles) {
         gm.postseason_wins = 50;
         EXPECT_EQ(gm_rating(gm), c.rating) << c.what;
     }
+}
+
+GmRecord rated(std::int32_t rating, const char* name) {
+    GmRecord gm{};
+    gm.rating = rating;
+    set_field_text(gm.name, name);
+    return gm;
+}
+
+TEST(GmReviewOrder, HighestFirstWithTiesWhereTheSwapsLeaveThem) {
+    std::vector<GmRecord> list = {rated(5, "A"), rated(7, "B"), rated(5, "C"), rated(9, "D"),
+                                  rated(7, "E")};
+    order_gm_review(list);
+    std::string names;
+    for (const GmRecord& gm : list) names += std::string(field_text(gm.name));
+    EXPECT_EQ(names, "DBEAC");
+}
+
+// The list follows the cache, whatever the league tables count: three cached teams in slots
+// 0, 5 and 40 make three entries, each rated afresh over the stored rating.
+TEST(GmReviewList, HoldsEveryCachedTeamRatedAfresh) {
+    struct Kept {
+        int slot;
+        std::int32_t wins, losses;
+    };
+    const Kept teams[] = {{0, 40, 60}, {5, 70, 30}, {40, 0, 0}};
+    for (const Kept& k : teams) {
+        team_cache[static_cast<std::size_t>(k.slot)] = std::make_unique<TeamRecord>();
+        GmRecord& gm = team_cache[static_cast<std::size_t>(k.slot)]->gm;
+        gm.wins = k.wins;
+        gm.losses = k.losses;
+        gm.rating = 999;
+    }
+    const std::vector<GmRecord> list = gm_review_list();
+    for (const Kept& k : teams) team_cache[static_cast<std::size_t>(k.slot)].reset();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].rating, 700);
+    EXPECT_EQ(list[1].rating, 400);
+    EXPECT_EQ(list[2].rating, 0);
 }
 
 } // namespace

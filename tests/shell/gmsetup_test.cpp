@@ -2,6 +2,7 @@
 // empty entry from the row it was dropped on once its manager is named; leaving the name
 // popup changes nothing; a human team dragged off its row goes back to the computer, and
 // with the last one gone Scouting Emphasis cannot be chosen.
+#include "shell/gmname.h"
 #include "shell/gmsetup.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ class GmSetUp : public ShellTeamsTest {
         return slots;
     }
 
-    int (*saved_popup_)(TeamRecord&) = nullptr; // the program's own: the runner refuses it
+    int (*saved_popup_)(TeamRecord&) = nullptr;
 };
 
 int name_the_manager(TeamRecord& team) {
@@ -140,17 +141,15 @@ TEST_F(GmSetUp, LeavingTheNamePopupChangesNoTeam) {
         // The menu code ends the set-up too.
         {"through the menu bar", [](TeamRecord&) { return menu_code(MENU_LEAGUE, 0); },
          menu_code(MENU_LEAGUE, 0)},
-        // Its message waits for a key; the set-up stays until it is left.
-        {"refused by the runner", saved_popup_, menu_code(MENU_MAIN, 0)},
+        // The program's own popup, left through Main, its first item.
+        {"the popup left through the menu bar", ask_gm_name, menu_code(MENU_MAIN, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         gm_name_popup = c.popup;
         Script script;
         drag(script, COMPUTER_X, row_y(0), HUMAN_X, row_y(3));
-        const bool refused = c.popup == saved_popup_;
-        if (refused) script.key(KEY_ENTER).quiet();
-        EXPECT_EQ(run(script, refused), c.result);
+        EXPECT_EQ(run(script, c.popup == ask_gm_name), c.result);
         EXPECT_EQ(std::memcmp(before.data(), cached_team(asked), sizeof(TeamRecord)), 0);
         EXPECT_EQ(entries(human_list), humans);
         EXPECT_EQ(computer_list[0], asked);

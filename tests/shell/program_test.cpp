@@ -10,6 +10,9 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +28,9 @@
 #include "datakit.h"
 #include "editor/parkinfo.h"
 #include "engine/initgame.h"
+#include "manager/gmreview.h"
 #include "model/fixed_text.h"
+#include "model/minors.h"
 #include "model/player.h"
 #include "model/stload.h"
 #include "model/team.h"
@@ -37,6 +42,7 @@
 #include "../test_files.h"
 #include "platform/files_commit.h"
 #include "platform/headless/script.h"
+#include "shell/gmrevscr.h"
 #include "statistics/batbox.h"
 #include "statistics/boxprint.h"
 
@@ -837,6 +843,377 @@ TEST_F(Program, ATeamFileThatDidNotLoadWholeIsNamedOnceAndNeverWritten) {
     const std::string told = "team files not read whole, not played or saved: " + name;
     EXPECT_NE(log.find(told), std::string::npos) << log;
     EXPECT_EQ(log.find(told), log.rfind(told)) << "named once";
+}
+
+// ---- The general manager's screens ----
+
+// Every team file a universe's league tables name, with its stem.
+std::vector<std::pair<std::string, TeamRecord>> universe_teams(const fs::path& directory,
+                                                                const std::string& stem) {
+    std::vector<std::pair<std::string, TeamRecord>> teams;
+    auto record = read_record<UniverseRecord>(directory / (stem + ".m35"));
+    if (!record) return teams;
+    for (const LeagueRecord& league : record->leagues)
+        for (const auto& team_stem : league.team_stems) {
+            const std::string name(field_text(team_stem));
+            if (name.empty()) continue;
+            auto team = read_record<TeamRecord>(directory / (name + ".t35"));
+            if (team) teams.emplace_back(name, *team);
+        }
+    return teams;
+}
+int human_teams(const std::vector<std::pair<std::string, TeamRecord>>& teams) {
+    int count = 0;
+    for (const auto& [stem, team] : teams) count += team.human_managed != 0 ? 1 : 0;
+    return count;
+}
+
+// GM Set Up: the first computer team dragged onto the human list asks for its general
+// manager's name; the team's name is erased, a new one typed.
+std::vector<std::string> name_first_computer_team(const std::string& name) {
+    std::vector<std::string> steps = then(START_GM_MODE, {"drag 480 126 60 126", "polls 2",
+                                                          "expect-screen 45"});
+    for (int k = 0; k < 15; ++k) steps.push_back("key BACKSPACE");
+    for (char c : name) steps.push_back(std::string("key ") + (c == ' ' ? "SPACE" : std::string(1, c)));
+    return steps;
+}
+
+TEST_F(Program, TheNamedGeneralManagerTakesOverTheTeamOnlyAfterDone) {
+    const int human_before = human_teams(universe_teams(universe(), std::string(KIT_UNIVERSE_DIRECTORY)));
+    const fs::path gm_universe = work() / "teams35" / "gm_0";
+
+    // 25 characters typed: the entry holds 23.
+    const ProgramRun run = run_program(then(
+        then(name_first_computer_team("ACE JONES OF THE NORTHERN"), {"click 330 218", "polls 2"}),
+        EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto teams = universe_teams(gm_universe, "gm_0");
+    EXPECT_EQ(human_teams(teams), human_before + 1);
+    int named = 0;
+    for (const auto& [stem, team] : teams)
+        if (team.human_managed != 0 && field_text(team.gm.name) == "ACE JONES OF THE NORTHE") ++named;
+    EXPECT_EQ(named, 1);
+}
+
+TEST_F(Program, LeavingTheNamePopupThroughTheMenuBarLeavesEveryTeamAsItWas) {
+    const int human_before = human_teams(universe_teams(universe(), std::string(KIT_UNIVERSE_DIRECTORY)));
+    const ProgramRun run = run_program(then(name_first_computer_team("ZED"), EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto teams = universe_teams(work() / "teams35" / "gm_0", "gm_0");
+    ASSERT_FALSE(teams.empty());
+    EXPECT_EQ(human_teams(teams), human_before);
+    for (const auto& [stem, team] : teams) EXPECT_NE(field_text(team.gm.name), "ZED") << stem;
+}
+
+// The kit universe's first team made human-managed before the general-manager mode starts,
+// with a known scouting emphasis; returns its stem.
+std::string make_first_team_human(const fs::path& universe_dir, const fs::path& majors_file,
+                                  const std::array<std::uint8_t, 11>& emphasis) {
+    auto universe_record = read_record<UniverseRecord>(majors_file);
+    if (!universe_record) return {};
+    const std::string stem(field_text(universe_record->leagues[0].team_stems[0]));
+    auto team = read_record<TeamRecord>(universe_dir / (stem + ".t35"));
+    if (!team) return {};
+    team->human_managed = 1;
+    std::memcpy(team->gm.scouting_emphasis, emphasis.data(), emphasis.size());
+    write_record(universe_dir / (stem + ".t35"), *team);
+    return stem;
+}
+
+// GM Options is the second title of the bar in the general-manager mode.
+const std::vector<std::string> OPEN_SCOUTING = {"key ESC", "key RIGHT", "key DOWN", "key ENTER",
+                                                "expect-screen 48"};
+
+TEST_F(Program, TheShortstopKnobDraggedPastItsGrooveStoresOneHundredAndNothingElse) {
+    // SP holds 150, more than the screen shows; SS starts at 0 (its knob at the groove start,
+    // x 334, top 349).
+    const std::array<std::uint8_t, 11> emphasis = {150, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    const std::string stem = make_first_team_human(universe(), majors(), emphasis);
+    ASSERT_FALSE(stem.empty());
+    const ProgramRun run = run_program(
+        then(then(then(START_GM_MODE, OPEN_SCOUTING), {"drag 334 360 620 360", "polls 2"}),
+             EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(work() / "teams35" / "gm_0" / (stem + ".t35"));
+    ASSERT_TRUE(after);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(after->gm.scouting_emphasis[k], emphasis[k]) << k;
+    EXPECT_EQ(after->gm.scouting_emphasis[10], 100);
+}
+
+TEST_F(Program, AKnobFollowsThePointerAndRestoreTakesTheValuesBack) {
+    const std::array<std::uint8_t, 11> emphasis = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    const std::string stem = make_first_team_human(universe(), majors(), emphasis);
+    ASSERT_FALSE(stem.empty());
+    // SP's knob (centre 101 + 19 = 120, top 129) to x 200: (200 - 101 + 7) x 100 / 199 = 53.
+    // RESTORE (x 350 on the status bar) then brings 10 back; RP's knob moved after it stays.
+    // RP: centre 120, top 184, to x 150: (150 - 101 + 7) x 100 / 199 = 28.
+    const ProgramRun run = run_program(then(
+        then(then(START_GM_MODE, OPEN_SCOUTING),
+             {"drag 120 140 200 140", "polls 2", "click 420 465", "polls 2",
+              "drag 120 195 150 195", "polls 2"}),
+        EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(work() / "teams35" / "gm_0" / (stem + ".t35"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->gm.scouting_emphasis[0], 10);
+    EXPECT_EQ(after->gm.scouting_emphasis[1], 28);
+    for (int k = 2; k < 11; ++k) EXPECT_EQ(after->gm.scouting_emphasis[k], 10) << k;
+}
+
+// ---- Call-ups, on a general-manager universe that has played a season ----
+
+// One general-manager season on a copy "gm_0" of the kit universe (its minors renewed), the
+// first team of the first league then handed to a human general manager.
+class CallUps : public Program {
+  protected:
+    void SetUp() override {
+        Program::SetUp();
+        const ProgramRun season =
+            run_tool("vellamore-season", "--work '" + work().string() + "' --data '" + data().string() +
+                                             "' --seed 5 --mode 2 --games 1 --gm --seasons 1");
+        ASSERT_EQ(season.exit_code, 0) << season.err;
+        auto universe_record = read_record<UniverseRecord>(gm() / "gm_0.m35");
+        ASSERT_TRUE(universe_record);
+        ASSERT_EQ(universe_record->minors_updated, 1);
+        stem_ = std::string(field_text(universe_record->leagues[0].team_stems[0]));
+        auto team = read_record<TeamRecord>(team_file());
+        ASSERT_TRUE(team);
+        team->human_managed = 1;
+        write_record(team_file(), *team);
+        team_before_ = *team;
+        minors_before_ = read_bytes(gm() / "minors.pla");
+        ASSERT_EQ(minors_before_.size(), MINORS_FILE_SIZE);
+    }
+    static fs::path gm() { return work() / "teams35" / "gm_0"; }
+    fs::path team_file() const { return gm() / (stem_ + ".t35"); }
+    static std::size_t file_size_or_zero(const fs::path& path) {
+        return fs::exists(path) ? static_cast<std::size_t>(fs::file_size(path)) : 0;
+    }
+    // Entry i of the team's 25 (the first team owns entries 0..24).
+    static MinorsEntry entry_of(const std::string& minors, int i) {
+        MinorsEntry entry{};
+        std::memcpy(&entry, minors.data() + minors_entry_offset(0, i), sizeof entry);
+        return entry;
+    }
+    // The n-th listed batting prospect (available or kept), or -1.
+    int batting_prospect(int n) const {
+        for (int i = 0; i < MINORS_PROSPECTS; ++i) {
+            const MinorsEntry entry = entry_of(minors_before_, i);
+            const std::uint8_t status = entry.line.team_code;
+            if ((status == MINORS_AVAILABLE || status == MINORS_KEPT) && entry.profile.position != 0 &&
+                n-- == 0)
+                return i;
+        }
+        return -1;
+    }
+    // The slot of the n-th position player on the roster, or -1.
+    int roster_batter(int n) const {
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+            const PlayerRecord& p = team_before_.players[0][slot];
+            if (player_present(p) && p.position != 0 && n-- == 0) return slot;
+        }
+        return -1;
+    }
+    static std::vector<std::string> open_callups(std::vector<std::string> steps) {
+        std::vector<std::string> all = {"expect-screen 74", "key ESC", "key RIGHT", "key DOWN",
+                                        "key DOWN", "key ENTER", "expect-screen 46"};
+        all.insert(all.end(), steps.begin(), steps.end());
+        return then(all, EXIT_FROM_SCREEN);
+    }
+    // Prospect row r and roster row r of screen 46, at the name column.
+    static std::string prospect_row(int r) { return "100 " + std::to_string(356 + 14 * r); }
+    static std::string roster_row(int r) { return "100 " + std::to_string(112 + 14 * r); }
+
+    std::string stem_;
+    TeamRecord team_before_{};
+    std::string minors_before_;
+};
+
+TEST_F(CallUps, AProspectDroppedOnARosterRowTakesTheSlotAndTheVeteranRetires) {
+    const int entry = batting_prospect(0);
+    const int slot = roster_batter(0);
+    ASSERT_GE(entry, 0);
+    ASSERT_GE(slot, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+    const ProgramRun run =
+        run_program(open_callups({"drag " + prospect_row(0) + " " + roster_row(0), "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    const MinorsEntry before = entry_of(minors_before_, entry);
+    const PlayerRecord& line = after->players[0][slot];
+    EXPECT_EQ(field_text(line.last_name), field_text(before.line.last_name));
+    EXPECT_EQ(field_text(line.first_name), field_text(before.line.first_name));
+    EXPECT_EQ(line.at_bats[0] + line.at_bats[1], before.line.at_bats[0] + before.line.at_bats[1]);
+    for (int block : {1, 3, 4}) EXPECT_EQ(after->players[block][slot].rating_mode, 1) << block;
+    for (int block : {1, 2}) {
+        const PlayerRecord& p = after->players[block][slot];
+        EXPECT_EQ(field_text(p.last_name), field_text(before.line.last_name)) << block;
+        EXPECT_EQ(p.at_bats[0] + p.at_bats[1], 0) << block;
+        EXPECT_EQ(p.hits[0] + p.hits[1], 0) << block;
+    }
+    const std::string minors = read_bytes(gm() / "minors.pla");
+    EXPECT_EQ(entry_of(minors, entry).line.team_code, after->team_code);
+    EXPECT_EQ(entry_of(minors, entry).profile.team_code, after->team_code);
+    const std::size_t expected = team_before_.players[0][slot].experience > 0 ? 43 : 0;
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before + expected);
+}
+
+TEST_F(CallUps, KeepInTheReportMarksTheProspectKeptAndCutChangesNothing) {
+    const int first = batting_prospect(0);
+    const int second = batting_prospect(1);
+    ASSERT_GE(second, 0);
+    // KEEP at x 320, CUT at x 230 (y 241, 40 x 30).
+    const ProgramRun run = run_program(open_callups(
+        {"rclick " + prospect_row(1), "polls 2", "expect-screen 73", "click 340 256", "polls 2",
+         "expect-screen 46", "rclick " + prospect_row(0), "polls 2", "expect-screen 73",
+         "click 250 256", "polls 2", "expect-screen 46"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string minors = read_bytes(gm() / "minors.pla");
+    EXPECT_EQ(entry_of(minors, second).line.team_code, MINORS_KEPT);
+    EXPECT_EQ(entry_of(minors, second).profile.team_code, MINORS_KEPT);
+    EXPECT_EQ(entry_of(minors, first).line.team_code, entry_of(minors_before_, first).line.team_code);
+}
+
+TEST_F(CallUps, RestoreAfterTwoCallUpsGivesTheRosterAndBothProspectsBack) {
+    const int first = batting_prospect(0);
+    const int second = batting_prospect(1);
+    ASSERT_GE(second, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+    const std::size_t hall_before = file_size_or_zero(gm() / "hallof.fam");
+    // RESTORE on the status bar at x 250.
+    const ProgramRun run = run_program(open_callups(
+        {"drag " + prospect_row(0) + " " + roster_row(0), "polls 2",
+         "drag " + prospect_row(0) + " " + roster_row(1), "polls 2", "click 300 465", "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    for (int block = 0; block < 3; ++block)
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+            EXPECT_EQ(field_text(after->players[block][slot].last_name),
+                      field_text(team_before_.players[block][slot].last_name))
+                << block << " " << slot;
+    const std::string minors = read_bytes(gm() / "minors.pla");
+    for (int entry : {first, second})
+        EXPECT_EQ(entry_of(minors, entry).line.team_code, MINORS_AVAILABLE) << entry;
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before);
+    EXPECT_EQ(file_size_or_zero(gm() / "hallof.fam"), hall_before);
+}
+
+// GM Review printed to "GM.TXT": the ranking in rating order with one decimal, the first
+// manager's name and rating in the box at the top.
+TEST_F(CallUps, TheReviewPrintsTheRankingInRatingOrder) {
+    std::vector<GmRecord> expected;
+    for (const auto& [stem, team] : universe_teams(gm(), "gm_0")) {
+        GmRecord entry = team.gm;
+        entry.rating = static_cast<std::int32_t>(gm_rating(entry));
+        expected.push_back(entry);
+    }
+    ASSERT_GE(expected.size(), 2u);
+    order_gm_review(expected);
+    std::vector<std::string> steps = {"expect-screen 74", "key ESC", "key RIGHT", "key DOWN",
+                                      "key DOWN", "key DOWN", "key ENTER", "expect-screen 50",
+                                      "key F5", "polls 2", "click 221 225", "click 415 225"};
+    for (int k = 0; k < 6; ++k) steps.push_back("key BACKSPACE");
+    steps = then(steps, {"key G", "key M", "click 290 267", "polls 2", "expect-screen 50"});
+    const ProgramRun run = run_program(then(steps, EXIT_FROM_SCREEN));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const std::string page = read_bytes(work() / "GM.TXT");
+    ASSERT_FALSE(page.empty());
+
+    auto upper = [](std::string_view text) {
+        std::string result(text);
+        for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return result;
+    };
+    const std::string first_name = upper(field_text(expected[0].name));
+    EXPECT_NE(page.find(first_name + ", " +
+                        gm_rating_text(static_cast<std::uint32_t>(expected[0].rating))),
+              std::string::npos)
+        << page;
+    // Each shown row holds its place, name and rating, the rows in rating order.
+    std::vector<std::string> lines;
+    std::istringstream in(page);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::size_t last_line = 0;
+    for (std::size_t k = 0; k < std::min<std::size_t>(6, expected.size()); ++k) {
+        const std::string name = upper(field_text(expected[k].name));
+        const std::string rating = gm_rating_text(static_cast<std::uint32_t>(expected[k].rating));
+        std::size_t found = lines.size();
+        for (std::size_t at = last_line + 1; at < lines.size() && found == lines.size(); ++at)
+            if (lines[at].find(" " + name + " ") != std::string::npos &&
+                lines[at].find(rating) != std::string::npos &&
+                lines[at].find(std::to_string(k + 1)) != std::string::npos)
+                found = at;
+        ASSERT_LT(found, lines.size()) << k << " " << name << " " << rating << "\n" << page;
+        last_line = found;
+    }
+}
+
+// A team with all 40 slots used: a prospect dropped on an empty roster row has nowhere to go.
+TEST_F(CallUps, OnAnEmptyRowOfAFullTeamNobodyIsCalledUp) {
+    TeamRecord full = team_before_;
+    int pitcher = -1;
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS && pitcher < 0; ++slot)
+        if (player_present(full.players[0][slot]) && full.players[0][slot].position == 0) pitcher = slot;
+    ASSERT_GE(pitcher, 0);
+    int batters = 0;
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        PlayerRecord& p = full.players[0][slot];
+        if (!player_present(p)) {
+            for (int block = 0; block < 5; ++block) full.players[block][slot] = full.players[block][pitcher];
+        } else if (p.position != 0 && ++batters > 15) {
+            p.position = 0; // at most 15 position players, so row 15 stays empty
+        }
+    }
+    write_record(team_file(), full);
+    const int entry = batting_prospect(0);
+    ASSERT_GE(entry, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+    const ProgramRun run =
+        run_program(open_callups({"drag " + prospect_row(0) + " " + roster_row(15), "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    for (int block = 0; block < 5; ++block)
+        for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
+            EXPECT_EQ(field_text(after->players[block][slot].last_name),
+                      field_text(full.players[block][slot].last_name))
+                << block << " " << slot;
+    EXPECT_EQ(read_bytes(gm() / "minors.pla"), minors_before_);
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before);
+}
+
+// Two human-managed teams: a call-up on the first, F6 to the second (the kit's second team,
+// the picker's East row 1 at 468, 139), RESTORE there. The first team keeps its call-up and
+// its displaced veteran is recorded; RESTORE drops only what the second team gathered.
+TEST_F(CallUps, ChangingTeamRecordsTheDisplacedPlayersBeforeRestoreCanDropThem) {
+    auto universe_record = read_record<UniverseRecord>(gm() / "gm_0.m35");
+    ASSERT_TRUE(universe_record);
+    const fs::path second_file =
+        gm() / (std::string(field_text(universe_record->leagues[0].team_stems[1])) + ".t35");
+    auto second = read_record<TeamRecord>(second_file);
+    ASSERT_TRUE(second);
+    second->human_managed = 1;
+    write_record(second_file, *second);
+    const int entry = batting_prospect(0);
+    const int slot = roster_batter(0);
+    ASSERT_GE(entry, 0);
+    ASSERT_GE(slot, 0);
+    ASSERT_GT(team_before_.players[0][slot].experience, 0);
+    const std::size_t retired_before = file_size_or_zero(gm() / "retired.pla");
+
+    const ProgramRun run = run_program(open_callups(
+        {"drag " + prospect_row(0) + " " + roster_row(0), "polls 2", "key F6", "polls 2",
+         "click 468 139", "polls 3", "expect-screen 46", "click 300 465", "polls 2"}));
+    ASSERT_EQ(run.exit_code, RUN_STATE_EXIT) << run.err;
+    const auto after = read_record<TeamRecord>(team_file());
+    ASSERT_TRUE(after);
+    const MinorsEntry prospect = entry_of(minors_before_, entry);
+    EXPECT_EQ(field_text(after->players[0][slot].last_name), field_text(prospect.line.last_name));
+    EXPECT_EQ(entry_of(read_bytes(gm() / "minors.pla"), entry).line.team_code, after->team_code);
+    EXPECT_EQ(file_size_or_zero(gm() / "retired.pla"), retired_before + 43);
 }
 
 } // namespace

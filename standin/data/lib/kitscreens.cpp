@@ -723,6 +723,128 @@ void paint_gm_setup_picture(KitCanvas& canvas, int image) {
     paint_status_bar(s);
 }
 
+// The general manager's name (overlay at x 165, y 105): the team's name box (x 265, y 142,
+// 132 x 17), the entry (x 265, y 179, 218 x 17) with their labels, and DONE (x 282, y 205).
+void paint_gm_name_popup(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    text_centred(s, heading_style(), 330, 116, "NAME THE GENERAL MANAGER");
+    const Rect team{265, 142, 132, 17};
+    const Rect entry{265, 179, 218, 17};
+    text(s, label_style(), 180, label_top(team), "TEAM");
+    paint_well(s, team, 121);
+    text(s, label_style(), 180, label_top(entry), "GM NAME");
+    paint_well(s, entry, 116);
+    paint_button_place(s, {282, 205, 97, 27}, "DONE", KC_BUTTON_INK);
+}
+
+// Scouting emphasis: the eleven grooves (199 pixels from x 101 for the left column, x 334 for
+// the right, 19 rows from 22 above each knob line; the knob lines 55 apart from y 129), in the
+// groove colours only, so that the knob cursor shows the screen through them; each category's
+// label beside its groove, OTHER TEAM and RESTORE on the status bar.
+void paint_scouting_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    constexpr std::string_view labels[11] = {"SP", "RP", "CL", "LF", "CF", "RF",
+                                             "C",  "1B", "2B", "3B", "SS"};
+    text_centred(s, heading_style(), 320, 76, "SCOUTING EMPHASIS");
+    for (int slider = 0; slider < 11; ++slider) {
+        const bool left = slider < 6;
+        const int start = left ? 101 : 334;
+        const int bar_top = (left ? 129 + 55 * slider : 55 * slider - 201) - 22;
+        fill(s, {start - 1, bar_top - 1, 201, 21}, 111);
+        fill(s, {start, bar_top, 199, 19}, 39);
+        for (int k = 0; k < 8; ++k) fill(s, {start, bar_top + 2 * k + 2, 199, 1}, 96 + k);
+        const Rect label_box{left ? 40 : 552, bar_top, 40, 19};
+        text(s, label_style(), label_box.left, label_top(label_box), labels[slider]);
+    }
+    paint_status_bar(s);
+    paint_bar_button(s, 150, 140, "OTHER TEAM");
+    paint_bar_button(s, 350, 140, "RESTORE");
+}
+
+// The call-up screens: the team's name box (x 20, y 40), the column headings over sixteen
+// roster rows (y 106 + 14 r, cream) and six prospect rows (y 350 + 14 r, their own fill), both
+// from x 20 with their scroll tracks at x 560, and the buttons on the status bar.
+void paint_callup_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    const bool batters = image == 48;
+    const int width = batters ? 513 : 528;
+    const std::vector<std::pair<int, std::string_view>> headings =
+        batters ? std::vector<std::pair<int, std::string_view>>{
+                      {20, "NAME"}, {170, "AGE"}, {205, "YRS"}, {240, "POS"}, {275, "POS2"},
+                      {310, "BAT"}, {340, "AB"}, {385, "AVG"}, {430, "HR"}, {470, "SB"},
+                      {500, "FLD"}}
+                : std::vector<std::pair<int, std::string_view>>{
+                      {20, "NAME"}, {165, "AGE"}, {195, "YRS"}, {225, "THR"}, {255, "IP"},
+                      {300, "ERA"}, {345, "ER"}, {380, "W-L"}, {430, "SV"}, {460, "K"},
+                      {490, "BB"}, {520, "END"}};
+    const int column_ends_at = 20 + width;
+    for (int list = 0; list < 2; ++list) {
+        const int top = list == 0 ? 106 : 350;
+        // The prospects' headings sit right under the roster: no room for a caption there.
+        if (list == 0) text(s, heading_style(), 20, top - 26, batters ? "POSITION PLAYERS" : "PITCHERS");
+        for (std::size_t k = 0; k < headings.size(); ++k) {
+            const int left = headings[k].first;
+            const int right = k + 1 < headings.size() ? headings[k + 1].first : column_ends_at;
+            if (k == 0)
+                text(s, label_style(), left + 3, top - 12, headings[k].second);
+            else
+                text_centred(s, label_style(), (left + right) / 2, top - 12, headings[k].second);
+        }
+        const int rows = list == 0 ? 16 : 6;
+        paint_list_rows(s, 20, top, width, 13, 14, rows, list == 0 ? KC_ROW_FILL : RESERVE_ROW_FILL);
+        if (list == 0 && batters) paint_scroll_track(s, 560, top + 14, top + 15 * 14 - 1);
+        if (list == 1) paint_scroll_track(s, 560, top + 14, top + 5 * 14 - 1);
+    }
+    paint_status_bar(s);
+    paint_bar_button(s, 30, 140, batters ? "SEE PITCHERS" : "SEE BATTERS");
+    paint_bar_button(s, 250, 120, "RESTORE");
+    paint_bar_button(s, 450, 140, "OTHER TEAM");
+}
+
+// The prospect report (overlay at x 110, y 136): the scout's three lines (x 128, y 171, 184,
+// 197, 362 x 12) on a well and the two buttons CUT (x 230) and KEEP (x 320), y 241, 40 x 30.
+void paint_prospect_report(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    text_centred(s, heading_style(), 310, 152, "SCOUTING REPORT");
+    paint_well(s, {128, 171, 362, 38}, KC_ROW_FILL);
+    for (const auto& [left, label] : {std::pair<int, std::string_view>{230, "CUT"}, {320, "KEEP"}}) {
+        const Rect button{left, 241, 40, 30};
+        ring(s, grown(button, 1), KC_BLACK);
+        fill(s, button, KC_WHITE);
+        paint_box_label(s, button, label, plain_style(KC_BLACK, KC_WHITE), true);
+    }
+}
+
+// The general managers' review: the chosen manager's name box (x 92, y 108, 260 wide), his
+// eight figures (x 92, 69 wide, y 141 + 21 k) with their labels beside them as the printout
+// heads them, the ranking's headings over six rows (x 41, y 345 + 14 r, 362 wide, columns
+// from x 84 and 336) and its scroll track at x 410.
+void paint_gm_review_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "GM REVIEW", 2);
+    text(s, heading_style(), 92, 95, "GENERAL MANAGER");
+    paint_well(s, {92, 108, 260, 17}, KC_ROW_FILL);
+    constexpr std::string_view labels[8] = {"YEARS MANAGED", "OVERALL RECORD", "WINNING PERCENTAGE",
+                                            "BEST RECORD",   "WORST RECORD",   "PENNANTS WON",
+                                            "CAMPIONSHIPS WON", "POST SEASON RECORD"};
+    for (int k = 0; k < 8; ++k) {
+        const Rect box{92, 141 + 21 * k, 69, 17};
+        paint_well(s, box, KC_ROW_FILL);
+        text(s, label_style(), 168, label_top(box), labels[k]);
+    }
+    text_centred(s, heading_style(), 62, 332, "RANK");
+    text(s, heading_style(), 87, 332, "NAME");
+    text_centred(s, heading_style(), 370, 332, "SCORE");
+    paint_list_rows(s, 41, 345, 362, 13, 14, 6, KC_ROW_FILL);
+    paint_scroll_track(s, 410, 359, 414);
+    paint_status_bar(s);
+}
+
 // ---- the game-day screens ----
 
 namespace {

@@ -28,6 +28,11 @@ void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the tex
 void paint_load_game_picture(KitCanvas& canvas, int image);      // 23, the saved games
 void paint_games_of_note_picture(KitCanvas& canvas, int image);  // 16, the games-of-note criteria
 void paint_gm_setup_picture(KitCanvas& canvas, int image);       // 46, human and computer teams
+void paint_prospect_report(KitCanvas& canvas, int image);        // 15, the scout's report
+void paint_callup_picture(KitCanvas& canvas, int image);         // 48, 49, the call-ups
+void paint_gm_review_picture(KitCanvas& canvas, int image);      // 52, the general managers' review
+void paint_gm_name_popup(KitCanvas& canvas, int image);          // 47, the general manager's name
+void paint_scouting_picture(KitCanvas& canvas, int image);       // 50, the scouting emphasis
 void paint_game_options_picture(KitCanvas& canvas, int image);   // 5, the pre-game options
 void paint_ballpark_picture(KitCanvas& canvas, int image);       // 21, ballpark and weather
 void paint_select_list_overlay(KitCanvas& canvas, int image);    // 192, 215, the stadium list
