@@ -48,6 +48,11 @@
 #include "shell/loadgame.h"
 #include "shell/menus.h"
 #include "shell/config.h"
+#include "shell/createm.h"
+#include "shell/editmaj.h"
+#include "shell/editname.h"
+#include "shell/editcolo.h"
+#include "shell/assignst.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
 #include "shell/gamesetup.h"
@@ -197,6 +202,11 @@ void register_program_screens() {
     register_schedule_screens();
     register_new_season_screen();
     register_playoff_teams_screen();
+    register_create_universe_screen();
+    register_edit_universe_screen();
+    register_team_names_screen();
+    register_team_colors_screen();
+    register_assign_stadiums_screen();
 }
 
 void connect_program_services() {

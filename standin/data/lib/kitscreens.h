@@ -44,4 +44,12 @@ void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team
 void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
 void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the brackets
 
+// The editors.
+void paint_create_universe_picture(KitCanvas& canvas, int image); // 41, a new universe
+void paint_edit_universe_picture(KitCanvas& canvas, int image);   // 77, the universe's names
+void paint_team_names_picture(KitCanvas& canvas, int image);      // 64, the team names
+void paint_assign_stadiums_picture(KitCanvas& canvas, int image); // 65, the home parks
+void paint_batter_colors_picture(KitCanvas& canvas, int image);   // 69, team colours, batter
+void paint_pitcher_colors_picture(KitCanvas& canvas, int image);  // 78, team colours, pitcher
+
 } // namespace vellamore
