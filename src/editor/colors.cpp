@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "generic/sctrans.h"
+#include "generic/svgac.h"
 #include "model/team.h"
 
 namespace vellamore {
@@ -60,6 +62,28 @@ void set_primary_colors(TeamRecord& team, int preset) {
 void set_secondary_colors(TeamRecord& team, int preset) {
     if (preset < 0 || preset >= COLOR_PRESETS) return;
     std::memcpy(team.secondary_colors, secondary_color_presets[preset], SECONDARY_COLOR_BYTES);
+}
+
+int find_primary_preset(const TeamRecord& team) {
+    for (int n = 0; n < COLOR_PRESETS; ++n)
+        if (std::memcmp(team.primary_colors, primary_color_presets[n], PRIMARY_COLOR_BYTES) == 0)
+            return n;
+    return COLOR_PRESETS - 1;
+}
+
+int find_secondary_preset(const TeamRecord& team) {
+    for (int n = 0; n < COLOR_PRESETS; ++n)
+        if (std::memcmp(team.secondary_colors, secondary_color_presets[n], SECONDARY_COLOR_BYTES) == 0)
+            return n;
+    return COLOR_PRESETS - 1;
+}
+
+void apply_team_palette(const TeamRecord& team, bool copy_only) {
+    std::memcpy(live_palette.data() + 3 * TEAM_SECONDARY_ENTRY, team.secondary_colors,
+                SECONDARY_COLOR_BYTES);
+    std::memcpy(live_palette.data() + 3 * TEAM_PRIMARY_ENTRY, team.primary_colors,
+                PRIMARY_COLOR_BYTES);
+    if (!copy_only) set_palette_range(live_palette.data(), 0, 256);
 }
 
 } // namespace vellamore

@@ -22,4 +22,18 @@ extern const std::uint8_t secondary_color_presets[COLOR_PRESETS][SECONDARY_COLOR
 void set_primary_colors(TeamRecord& team, int preset);
 void set_secondary_colors(TeamRecord& team, int preset);
 
+// The first preset whose bytes equal the team's primary (secondary) colours; the last preset
+// (19) when none does.
+int find_primary_preset(const TeamRecord& team);
+int find_secondary_preset(const TeamRecord& team);
+
+// Where screens show a team's colours: its secondary entries in live-palette entries 48-51,
+// its primary ones in 58-63.
+constexpr int TEAM_SECONDARY_ENTRY = 48;
+constexpr int TEAM_PRIMARY_ENTRY = 58;
+
+// Copies the team's colours into those live-palette entries; unless copy_only, the whole
+// palette then goes to the adapter.
+void apply_team_palette(const TeamRecord& team, bool copy_only);
+
 } // namespace vellamore

@@ -69,13 +69,15 @@ std::uint8_t list_stadium_directory(const std::string& directory, int from_data_
 
 } // namespace
 
-std::uint8_t list_stadiums(char (*names)[STADIUM_NAME_SIZE], char (*keys)[STADIUM_KEY_SIZE]) {
+std::uint8_t list_stadiums(char (*names)[STADIUM_NAME_SIZE], char (*keys)[STADIUM_KEY_SIZE],
+                           std::uint8_t* from_data_prefix) {
     std::memset(names, 0, STADIUM_LIST_SIZE * STADIUM_NAME_SIZE);
     std::memset(keys, 0, STADIUM_LIST_SIZE * STADIUM_KEY_SIZE);
 
     std::string data_directory = data_path() + std::string(STADIUM_DIRECTORY);
     std::string local_directory(STADIUM_DIRECTORY);
     std::uint8_t count = list_stadium_directory(data_directory, 1, names, keys, 0);
+    if (from_data_prefix != nullptr) *from_data_prefix = count;
     // Without a data prefix the read-only data are the current directory's own files: list
     // them once, not a second time as local additions.
     if (!same_directory(data_directory, local_directory))

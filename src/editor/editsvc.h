@@ -35,7 +35,9 @@ constexpr int STADIUM_KEY_SIZE = 9;
 // itself, its files are listed once. Files whose name without ".cfg" is not a valid key (1 to
 // 8 letters, digits, '_' or '-') are passed over; a configuration that cannot be read whole
 // is listed with an empty name. Returns the number of entries filled; the arrays are
-// cleared first.
-std::uint8_t list_stadiums(char (*names)[STADIUM_NAME_SIZE], char (*keys)[STADIUM_KEY_SIZE]);
+// cleared first. When from_data_prefix is given it gets the number of entries listed from the
+// data prefix: those come first, the rest are read from the current directory.
+std::uint8_t list_stadiums(char (*names)[STADIUM_NAME_SIZE], char (*keys)[STADIUM_KEY_SIZE],
+                           std::uint8_t* from_data_prefix = nullptr);
 
 } // namespace vellamore

@@ -57,6 +57,11 @@
 #include "shell/loadgame.h"
 #include "shell/menus.h"
 #include "shell/config.h"
+#include "shell/createm.h"
+#include "shell/editmaj.h"
+#include "shell/editname.h"
+#include "shell/editcolo.h"
+#include "shell/assignst.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
 #include "shell/gamesetup.h"
@@ -218,6 +223,11 @@ void register_program_screens() {
     register_card_screens();
     register_box_archive_screen();
     register_head_to_head_screens();
+    register_create_universe_screen();
+    register_edit_universe_screen();
+    register_team_names_screen();
+    register_team_colors_screen();
+    register_assign_stadiums_screen();
 }
 
 void connect_program_services() {

@@ -109,7 +109,10 @@ TEST_F(StadiumListTest, StopsAtSixtyEntries) {
     for (int i = 0; i < 25; ++i)
         write_config("sdms35/l" + std::to_string(100 + i) + ".cfg", "LOCAL " + std::to_string(i));
 
-    ASSERT_EQ(list_stadiums(names_, keys_), STADIUM_LIST_SIZE);
+    std::uint8_t from_data_prefix = 0;
+    ASSERT_EQ(list_stadiums(names_, keys_, &from_data_prefix), STADIUM_LIST_SIZE);
+    // The screens read entries 40 on from the current directory.
+    EXPECT_EQ(from_data_prefix, 40);
     EXPECT_STREQ(keys_[0], "d100");
     EXPECT_STREQ(keys_[39], "d139");
     EXPECT_STREQ(names_[40], "LOCAL 0");

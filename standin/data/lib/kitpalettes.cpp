@@ -9,6 +9,7 @@
 #include <string>
 
 #include "datakit.h"
+#include "editor/colors.h"
 #include "generic/system.h"
 #include "kitassets.h"
 #include "kitcommon.h"
@@ -149,6 +150,15 @@ KitPalette kit_palette(std::string_view name) {
     // 192-251: sixty samples round the colour wheel, alternately bright and deep.
     for (int i = 0; i < 60; ++i)
         set_entry(palette, 192 + i, hue_colour(i * 6 * 7 % 360, i % 2 == 0 ? 60 : 44));
+    // The colours screen's swatches show a shade of their presets.
+    if (name == "editcolo.pal") {
+        for (int n = 0; n < COLOR_PRESETS; ++n) {
+            const std::uint8_t* primary = primary_color_presets[n] + 3;
+            const std::uint8_t* secondary = secondary_color_presets[n] + 3;
+            set_entry(palette, 192 + n, {primary[0], primary[1], primary[2]});
+            set_entry(palette, n < 12 ? 212 + n : 251 - n, {secondary[0], secondary[1], secondary[2]});
+        }
+    }
     set_entry(palette, 252, {63, 0, 63});
     set_entry(palette, 253, {0, 63, 63});
     set_entry(palette, 254, {32, 32, 32});

@@ -57,4 +57,12 @@ void paint_batting_box_picture(KitCanvas& canvas, int image);    // 18, the batt
 void paint_pitching_box_picture(KitCanvas& canvas, int image);   // 19, the pitching box score
 void paint_head_to_head_picture(KitCanvas& canvas, int image);   // 208, batter against pitcher
 
+// The editors.
+void paint_create_universe_picture(KitCanvas& canvas, int image); // 41, a new universe
+void paint_edit_universe_picture(KitCanvas& canvas, int image);   // 77, the universe's names
+void paint_team_names_picture(KitCanvas& canvas, int image);      // 64, the team names
+void paint_assign_stadiums_picture(KitCanvas& canvas, int image); // 65, the home parks
+void paint_batter_colors_picture(KitCanvas& canvas, int image);   // 69, team colours, batter
+void paint_pitcher_colors_picture(KitCanvas& canvas, int image);  // 78, team colours, pitcher
+
 } // namespace vellamore
