@@ -334,7 +334,8 @@ TEST_F(SeasonScreens, APostseasonOnlySeasonBetweenTeamsDraggedIntoTheBrackets) {
     const std::uint8_t scrolled = offered[offered.size() - 16];
 
     std::string err;
-    const int code = run(joined({season_item(1),
+    // The start names the team whose file is gone in a message box; a key answers it.
+    const int code = run(joined({{"key ENTER"}, season_item(1),
                                  {"expect-screen 14", "click 480 191", "expect-screen 41",
                                   "drag 500 158 70 106",  // row 0 onto the first league's slot 0
                                   "drag 500 172 70 106",  // row 1 replaces it
