@@ -83,6 +83,8 @@ constexpr PainterEntry PAINTERS[] = {
     {53, paint_game_lineup_picture},
     {54, paint_game_defense_picture},
     {55, paint_game_defense_picture},
+    {56, paint_player_roster_picture},
+    {57, paint_pitching_staff_picture},
     {71, paint_configuration_picture},
     {75, paint_help_picture},
     {76, paint_print_popup},

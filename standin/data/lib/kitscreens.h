@@ -43,5 +43,8 @@ void paint_league_schedule_picture(KitCanvas& canvas, int image);   // 2, a leag
 void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team's month
 void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
 void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the brackets
+// The manager screens (kitmanager.cpp).
+void paint_player_roster_picture(KitCanvas& canvas, int image);  // 56, the player roster
+void paint_pitching_staff_picture(KitCanvas& canvas, int image); // 57, the pitching staff
 
 } // namespace vellamore
