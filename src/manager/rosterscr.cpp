@@ -111,26 +111,16 @@ void rebuild_rows() {
         classes[field] = row_slot(field) == TEAM_NO_PLAYER ? DRAG_NONE : DRAG_SOURCE_AND_TARGET;
 }
 
-// The block the statistics view names; the career block only in the general-manager mode.
-int shown_block() {
-    const int block = stats_view_block();
-    if (block == PLAYER_BLOCK_CAREER && (current_universe == nullptr || current_universe->gm_mode != 1))
-        return PLAYER_BLOCK_HISTORICAL;
-    return block;
-}
-
-void put_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
-
 void batter_column(const PlayerRecord& p, int column, TextStyle& style, char* text) {
     style.alignment = column >= 5 ? ALIGN_RIGHT : ALIGN_CENTRE;
     switch (column) {
     case 2: position_name(p.position, text); break;
     case 3: position_name(p.second_position, text); break;
     case 4: hand_letter(player_bats(p), text); break;
-    case 5: put_number(text, bat_at_bats(p, SPLIT_TOTAL)); break;
+    case 5: put_manager_number(text, bat_at_bats(p, SPLIT_TOTAL)); break;
     case 6: format_fixed(static_cast<std::uint32_t>(bat_average(p, SPLIT_TOTAL)), 3, text); break;
-    case 7: put_number(text, bat_home_runs(p, SPLIT_TOTAL)); break;
-    default: put_number(text, p.stolen_bases); break;
+    case 7: put_manager_number(text, bat_home_runs(p, SPLIT_TOTAL)); break;
+    default: put_manager_number(text, p.stolen_bases); break;
     }
 }
 
@@ -141,24 +131,21 @@ void pitcher_column(const PlayerRecord& p, int column, TextStyle& style, char* t
     case 3: format_fixed(p.innings_pitched, 1, text); break;
     case 4: format_fixed(static_cast<std::uint32_t>(pit_era(p)), 2, text); break;
     case 5: std::snprintf(text, FIELD_TEXT_BYTES, "%u-%u", unsigned{p.wins}, unsigned{p.losses}); break;
-    case 6: put_number(text, p.saves); break;
-    case 7: put_number(text, pit_strikeouts(p, SPLIT_TOTAL)); break;
-    case 8: put_number(text, pit_walks(p, SPLIT_TOTAL)); break;
-    default: put_number(text, p.endurance); break;
+    case 6: put_manager_number(text, p.saves); break;
+    case 7: put_manager_number(text, pit_strikeouts(p, SPLIT_TOTAL)); break;
+    case 8: put_manager_number(text, pit_walks(p, SPLIT_TOTAL)); break;
+    default: put_manager_number(text, p.endurance); break;
     }
 }
 
 void row_text(std::uint8_t slot, int column, TextStyle& style, char* text) {
     if (current_team == nullptr || slot == TEAM_NO_PLAYER) return;
     const TeamRecord& team = *current_team;
-    const PlayerRecord& p = team.players[shown_block()][slot];
+    const PlayerRecord& p = team.players[manager_stats_block()][slot];
     if (!player_available(team, slot)) style.ink = UNAVAILABLE_INK;
     if (column == 0) {
         style.alignment = ALIGN_LEFT;
-        char name[FORMAT_TEXT_SIZE];
-        player_full_name(team.players[PLAYER_BLOCK_HISTORICAL][slot], name);
-        copy_text(text, FIELD_TEXT_BYTES, name);
-        capitalise_name(text);
+        put_manager_player_name(text, team, slot);
     } else if (column == 1) {
         format_injury(team.players[PLAYER_BLOCK_HISTORICAL][slot], text);
     } else if (pitchers_shown) {
@@ -254,43 +241,11 @@ void click_row(int field) {
     redraw_rows();
 }
 
-int show_card(int field) {
-    const std::uint8_t slot = row_slot(field);
-    if (slot == TEAM_NO_PLAYER) return RESULT_STAY;
-    // Until the player card is built the runner refuses the screen; that counts as a return.
-    const int result = run_screen(pitchers_shown ? SCREEN_PITCHER_CARD_1 : SCREEN_BATTER_CARD_1);
-    if (result != RESULT_STAY && result != RESULT_NO_SCREEN) return result;
-    redraw(1);
-    return RESULT_STAY;
-}
+std::uint8_t card_slot() { return row_slot(selected_field < row_count() ? selected_field : pending); }
 
-int menu_key(int code) {
-    switch (code) {
-    case KEY_F1: return show_card(selected_field < row_count() ? selected_field : pending);
-    case KEY_F2:
-    case KEY_F3:
-    case KEY_F4: redraw(1); return RESULT_STAY;
-    case KEY_F5: {
-        int menu_code = RESULT_STAY;
-        if (print_current_screen_dialog(screen_number(), &menu_code) == 0) return menu_code;
-        redraw(1);
-        return RESULT_STAY;
-    }
-    case KEY_F6: {
-        const int result = choose_team("CHOOSE A TEAM");
-        if (result == RESULT_ACCEPT) take_restore_copy();
-        if (result != RESULT_ACCEPT && result != RESULT_CANCEL && result != RESULT_STAY) return result;
-        redraw(2);
-        return RESULT_STAY;
-    }
-    case KEY_F10: {
-        const int result = show_help(screen_number());
-        if (result == RESULT_STAY) redraw_after_help();
-        return result;
-    }
-    default: return code;
-    }
-}
+const ManagerScreenKeys roster_keys_54{SCREEN_PLAYER_ROSTER, redraw, take_restore_copy, card_slot};
+const ManagerScreenKeys roster_keys_55{SCREEN_PITCHING_STAFF, redraw, take_restore_copy, card_slot};
+int menu_key(int code) { return manager_screen_key(code, pitchers_shown ? roster_keys_55 : roster_keys_54); }
 
 int button(int field) {
     if (field == other_screen_field()) {
@@ -323,7 +278,7 @@ int handle_event(int event) {
             return RESULT_STAY;
         }
         return button(selected_field);
-    case EVENT_RIGHT_CLICK: return show_card(selected_field);
+    case EVENT_RIGHT_CLICK: return show_manager_card(row_slot(selected_field), redraw);
     case KEY_F1:
     case KEY_F2:
     case KEY_F3:
@@ -362,6 +317,62 @@ const ScreenDescriptor pitching_staff_screen{
     roster_run,                  pitcher_fields.words.size(),  pitcher_drag_classes.size()};
 
 } // namespace
+
+int manager_stats_block() {
+    const int block = stats_view_block();
+    if (block == PLAYER_BLOCK_CAREER && (current_universe == nullptr || current_universe->gm_mode != 1))
+        return PLAYER_BLOCK_HISTORICAL;
+    return block;
+}
+
+void put_manager_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
+
+void put_manager_player_name(char* text, const TeamRecord& team, std::uint8_t slot) {
+    text[0] = '\0';
+    if (checked_slot(slot) == TEAM_NO_PLAYER) return;
+    char name[FORMAT_TEXT_SIZE];
+    player_full_name(team.players[PLAYER_BLOCK_HISTORICAL][slot], name);
+    copy_text(text, FIELD_TEXT_BYTES, name);
+    capitalise_name(text);
+}
+
+int show_manager_card(std::uint8_t slot, void (*redraw)(int how)) {
+    if (checked_slot(slot) == TEAM_NO_PLAYER || current_team == nullptr) return RESULT_STAY;
+    // Until the player card is built the runner refuses the screen; that counts as a return.
+    const int result = run_screen(team_slot_is_pitcher(*current_team, slot) ? SCREEN_PITCHER_CARD_1
+                                                                           : SCREEN_BATTER_CARD_1);
+    if (result != RESULT_STAY && result != RESULT_NO_SCREEN) return result;
+    redraw(1);
+    return RESULT_STAY;
+}
+
+int manager_screen_key(int code, const ManagerScreenKeys& keys) {
+    switch (code) {
+    case KEY_F1: return show_manager_card(keys.card_slot(), keys.redraw);
+    case KEY_F2:
+    case KEY_F3:
+    case KEY_F4: keys.redraw(1); return RESULT_STAY;
+    case KEY_F5: {
+        int menu_code = RESULT_STAY;
+        if (print_current_screen_dialog(keys.screen_number, &menu_code) == 0) return menu_code;
+        keys.redraw(1);
+        return RESULT_STAY;
+    }
+    case KEY_F6: {
+        const int result = choose_team("CHOOSE A TEAM");
+        if (result == RESULT_ACCEPT) keys.take_restore_copy();
+        if (result != RESULT_ACCEPT && result != RESULT_CANCEL && result != RESULT_STAY) return result;
+        keys.redraw(2);
+        return RESULT_STAY;
+    }
+    case KEY_F10: {
+        const int result = show_help(keys.screen_number);
+        if (result == RESULT_STAY) keys.redraw(2);
+        return result;
+    }
+    default: return code;
+    }
+}
 
 void register_roster_screens() {
     register_screen(SCREEN_PLAYER_ROSTER, &player_roster_screen);

@@ -1,7 +1,7 @@
 // The manager's screens in the whole program, run headless with a script from the title
 // screen in a stand-in installation whose "system.35" names the user's team: the player
-// roster and the pitching staff exchange an active player with a reserve, and the team file
-// holds the exchange after Exit to System.
+// roster and the pitching staff exchange an active player with a reserve, the batting order
+// exchanges two places, and the team file holds the change after Exit to System.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -180,6 +180,34 @@ TEST_F(ManagerScreens, StaffExchangeHandsTheRoleToTheReserveAndTheButtonsSwitchS
     EXPECT_EQ(after->rotation[0], reserve);
     EXPECT_TRUE(on_reserve_list(*after, before->rotation[0]));
     EXPECT_FALSE(on_reserve_list(*after, reserve));
+}
+
+TEST_F(ManagerScreens, BattingPlacesOneAndFourExchangeWithTheirPositions) {
+    const fs::path file = team_file(0);
+    ASSERT_FALSE(file.empty());
+    const auto before = read_team(file);
+    const std::string majors = read_bytes(work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY) /
+                                          (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35"));
+    ASSERT_EQ(majors.size(), sizeof(UniverseRecord));
+    auto universe = std::make_unique<UniverseRecord>();
+    std::memcpy(universe.get(), majors.data(), sizeof(UniverseRecord));
+    const int dh = universe->leagues[before->league & 1].designated_hitter == 1 ? 1 : 0;
+
+    // A click on place 1, then on place 4, of the lineup against left-handed starters.
+    std::string err;
+    std::vector<std::string> script = manager_item(2);
+    for (const std::string& step : {std::string("expect-screen 51"), std::string("click 100 66"),
+                                    std::string("click 100 114"), std::string("shot ") + shot("order.png").string()})
+        script.push_back(step);
+    script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
+    ASSERT_EQ(run(script, &err), 8) << err;
+    const auto after = read_team(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->batting_orders[dh][0][0], before->batting_orders[dh][0][3]);
+    EXPECT_EQ(after->batting_positions[dh][0][0], before->batting_positions[dh][0][3]);
+    EXPECT_EQ(after->batting_orders[dh][0][3], before->batting_orders[dh][0][0]);
+    EXPECT_EQ(after->batting_positions[dh][0][3], before->batting_positions[dh][0][0]);
+    EXPECT_EQ(std::memcmp(after->batting_orders[dh][1], before->batting_orders[dh][1], BATTING_PLACES), 0);
 }
 
 } // namespace
