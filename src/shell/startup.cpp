@@ -28,6 +28,7 @@
 #include "generic/system.h"
 #include "generic/video.h"
 #include "generic/yesno.h"
+#include "manager/defscr.h"
 #include "manager/orderscr.h"
 #include "manager/rosterscr.h"
 #include "model/stload.h"
@@ -201,6 +202,7 @@ void register_program_screens() {
     register_playoff_teams_screen();
     register_roster_screens();
     register_batting_order_screen();
+    register_defense_screen();
 }
 
 void connect_program_services() {

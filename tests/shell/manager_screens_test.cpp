@@ -1,7 +1,7 @@
 // The manager's screens in the whole program, run headless with a script from the title
 // screen in a stand-in installation whose "system.35" names the user's team: the player
 // roster and the pitching staff exchange an active player with a reserve, the batting order
-// exchanges two places, and the team file holds the change after Exit to System.
+// exchanges two places, the starting defence two positions, and the team file holds the change after Exit to System.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -109,6 +109,16 @@ class ManagerScreens : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    // The team's own designated-hitter setting from its league in the majors file; -1 unread.
+    static int own_dh_setting(const TeamRecord& team) {
+        const std::string majors = read_bytes(work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY) /
+                                              (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35"));
+        if (majors.size() != sizeof(UniverseRecord)) return -1;
+        auto universe = std::make_unique<UniverseRecord>();
+        std::memcpy(universe.get(), majors.data(), sizeof(UniverseRecord));
+        return universe->leagues[team.league & 1].designated_hitter == 1 ? 1 : 0;
+    }
+
     static inline fs::path root_;
     static inline bool made_ = false;
     static inline std::string messages_;
@@ -186,12 +196,8 @@ TEST_F(ManagerScreens, BattingPlacesOneAndFourExchangeWithTheirPositions) {
     const fs::path file = team_file(0);
     ASSERT_FALSE(file.empty());
     const auto before = read_team(file);
-    const std::string majors = read_bytes(work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY) /
-                                          (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35"));
-    ASSERT_EQ(majors.size(), sizeof(UniverseRecord));
-    auto universe = std::make_unique<UniverseRecord>();
-    std::memcpy(universe.get(), majors.data(), sizeof(UniverseRecord));
-    const int dh = universe->leagues[before->league & 1].designated_hitter == 1 ? 1 : 0;
+    const int dh = own_dh_setting(*before);
+    ASSERT_GE(dh, 0);
 
     // A click on place 1, then on place 4, of the lineup against left-handed starters.
     std::string err;
@@ -208,6 +214,34 @@ TEST_F(ManagerScreens, BattingPlacesOneAndFourExchangeWithTheirPositions) {
     EXPECT_EQ(after->batting_orders[dh][0][3], before->batting_orders[dh][0][0]);
     EXPECT_EQ(after->batting_positions[dh][0][3], before->batting_positions[dh][0][0]);
     EXPECT_EQ(std::memcmp(after->batting_orders[dh][1], before->batting_orders[dh][1], BATTING_PLACES), 0);
+}
+
+TEST_F(ManagerScreens, SecondBaseAndShortstopExchangePositionsOnTheStartingDefense) {
+    const fs::path file = team_file(0);
+    ASSERT_FALSE(file.empty());
+    const auto before = read_team(file);
+    const int dh = own_dh_setting(*before);
+    ASSERT_GE(dh, 0);
+
+    // The 2B row (third) and the SS row (fifth) of the lineup against left-handed starters.
+    std::string err;
+    std::vector<std::string> script = manager_item(1);
+    for (const std::string& step : {std::string("expect-screen 52"), std::string("click 100 98"),
+                                    std::string("click 100 130"), std::string("shot ") + shot("defense.png").string()})
+        script.push_back(step);
+    script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
+    ASSERT_EQ(run(script, &err), 8) << err;
+    const auto after = read_team(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(std::memcmp(after->batting_orders[dh][0], before->batting_orders[dh][0], BATTING_PLACES), 0);
+    for (int place = 0; place < BATTING_PLACES; ++place) {
+        const int was = before->batting_positions[dh][0][place];
+        const int expected = was == 3 ? 5 : was == 5 ? 3 : was;
+        EXPECT_EQ(after->batting_positions[dh][0][place], expected) << place;
+    }
+    // Nothing is copied into the other designated-hitter setting.
+    EXPECT_EQ(std::memcmp(after->batting_orders[1 - dh], before->batting_orders[1 - dh], 2 * BATTING_PLACES), 0);
+    EXPECT_EQ(std::memcmp(after->batting_positions[1 - dh], before->batting_positions[1 - dh], 2 * BATTING_PLACES), 0);
 }
 
 } // namespace
