@@ -12,6 +12,7 @@
 #include "generic/msgbox.h"
 #include "generic/pickers.h"
 #include "generic/screens2.h"
+#include "manager/trades.h"
 #include "model/fixed_text.h"
 #include "model/genplay.h"
 #include "model/minors.h"
@@ -381,7 +382,9 @@ int manager_menu_command(int item) {
     const std::uint8_t second = checked_team_code(system_record->trade_teams[1]);
     system_record->trade_teams[0] = first;
     system_record->trade_teams[1] = second;
-    if (first == NO_TEAM || second == NO_TEAM) {
+    // A team traded with itself would be stored twice with its players duplicated: the pair
+    // must be two different cached teams, else the user is asked again.
+    while (!trade_pair_valid(system_record->trade_teams[0], system_record->trade_teams[1])) {
         std::array<std::uint8_t, PICK_LIST_SIZE> picks{};
         picks.fill(EMPTY_PICK);
         const int result = choose_teams(2, picks.data(), "CHOOSE TWO TEAMS");

@@ -33,6 +33,9 @@
 #include "generic/system.h"
 #include "generic/video.h"
 #include "generic/yesno.h"
+#include "manager/defscr.h"
+#include "manager/orderscr.h"
+#include "manager/rosterscr.h"
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
@@ -228,6 +231,9 @@ void register_program_screens() {
     register_team_names_screen();
     register_team_colors_screen();
     register_assign_stadiums_screen();
+    register_roster_screens();
+    register_batting_order_screen();
+    register_defense_screen();
 }
 
 void connect_program_services() {

@@ -99,6 +99,8 @@ constexpr PainterEntry PAINTERS[] = {
     {53, paint_game_lineup_picture},
     {54, paint_game_defense_picture},
     {55, paint_game_defense_picture},
+    {56, paint_player_roster_picture},
+    {57, paint_pitching_staff_picture},
     {64, paint_team_names_picture},
     {65, paint_assign_stadiums_picture},
     {69, paint_batter_colors_picture},

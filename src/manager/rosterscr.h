@@ -1,0 +1,43 @@
+// The player roster (screen 54) and pitching staff (screen 55): the user's current team split
+// into the active roster and the reserves, a pair of clicked rows in different groups
+// exchanging an active player with a reserve (rules in manager/broster.h).
+#pragma once
+
+#include <cstdint>
+
+#include "model/team.h"
+
+namespace vellamore {
+
+constexpr int PLAYER_ROSTER_PICTURE = 56; // "broster.cmp"
+constexpr int PITCHING_STAFF_PICTURE = 57; // "proster.cmp"
+
+// Field places shared with the stand-in pictures: rows 13 high, 14 apart, from x 20, y 94,
+// 600 wide; the team name above them.
+constexpr int ROSTER_ROW_LEFT = 20;
+constexpr int ROSTER_ROW_TOP = 94;
+constexpr int ROSTER_ROW_PITCH = 14;
+constexpr int ROSTER_ROW_HEIGHT = 13;
+constexpr int ROSTER_ROW_WIDTH = 600;
+
+void register_roster_screens();
+
+// What the manager screens share.
+struct ManagerScreenKeys {
+    int screen_number;               // printing and help
+    void (*redraw)(int how);         // 1 from the background, 2 the picture loaded again
+    void (*take_restore_copy)();     // after another team was chosen
+    std::uint8_t (*card_slot)();     // the player F1 shows (255 none)
+};
+// F1 the player card, F2..F4 the statistics view (redrawn), F5 printing, F6 another team, F10
+// help; any other code is returned, RESULT_STAY for the keys handled.
+int manager_screen_key(int code, const ManagerScreenKeys& keys);
+// The player card of a slot; redraws (how 1) when it comes back.
+int show_manager_card(std::uint8_t slot, void (*redraw)(int how));
+// The block the statistics view names; the career block only in the general-manager mode.
+int manager_stats_block();
+// The player's name ("First Last", capitalised) into a field text.
+void put_manager_player_name(char* text, const TeamRecord& team, std::uint8_t slot);
+void put_manager_number(char* text, long value);
+
+} // namespace vellamore

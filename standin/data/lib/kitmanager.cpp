@@ -1,0 +1,62 @@
+// The painters of the manager screens' pictures: the player roster and the pitching staff.
+// The program draws the rows, buttons and the team name itself; the pictures carry the column
+// headings over the rows and the rule between the active roster and the reserves.
+#include <array>
+#include <string_view>
+
+#include "kitassets.h"
+#include "kitscreens.h"
+
+namespace vellamore {
+
+namespace {
+
+// The rows' geometry of the roster screens (manager/rosterscr.h).
+constexpr int ROW_LEFT = 20;
+constexpr int ROW_TOP = 94;
+constexpr int ROW_PITCH = 14;
+constexpr int ROW_WIDTH = 600;
+
+KitTextStyle heading_ink() {
+    KitTextStyle style;
+    style.ink = KC_GOLD;
+    style.shadow = KC_BLACK;
+    return style;
+}
+
+// Headings centred over the columns that start at each break; the first over the names.
+template <std::size_t N>
+void column_heads(KitCanvas& c, int y, std::string_view first, const std::array<int, N>& breaks,
+                  const std::array<std::string_view, N>& heads) {
+    kit_draw_text(c, heading_ink(), ROW_LEFT, y, first);
+    for (std::size_t k = 0; k < N; ++k) {
+        const int right = k + 1 < N ? breaks[k + 1] : ROW_LEFT + ROW_WIDTH;
+        kit_draw_text_centred(c, heading_ink(), (breaks[k] + right) / 2, y, heads[k]);
+    }
+}
+
+// A dark well under the rows and a gold rule above the first reserve row.
+void rows_well(KitCanvas& c, int rows, int active_rows) {
+    canvas_fill(c, ROW_LEFT - 1, ROW_TOP - 1, ROW_WIDTH + 2, rows * ROW_PITCH + 1, KC_PANEL_RAMP + 1);
+    canvas_fill(c, ROW_LEFT - 1, ROW_TOP + active_rows * ROW_PITCH - 1, ROW_WIDTH + 2, 1, KC_GOLD);
+}
+
+} // namespace
+
+void paint_player_roster_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    constexpr std::array<int, 8> breaks = {270, 313, 356, 399, 423, 466, 509, 552};
+    constexpr std::array<std::string_view, 8> heads = {"DU", "POS1", "POS2", "B", "AB", "AVG", "HR", "SB"};
+    column_heads(c, ROW_TOP - 14, "ACTIVE / RESERVE", breaks, heads);
+    rows_well(c, 24, 15);
+}
+
+void paint_pitching_staff_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    constexpr std::array<int, 9> breaks = {270, 313, 337, 380, 423, 466, 509, 552, 595};
+    constexpr std::array<std::string_view, 9> heads = {"DU", "T", "IP", "ERA", "W-L", "SV", "K", "BB", "END"};
+    column_heads(c, ROW_TOP - 14, "ACTIVE / RESERVE", breaks, heads);
+    rows_well(c, 16, 10);
+}
+
+} // namespace vellamore
