@@ -26,6 +26,7 @@
 #include "model/universe.h"
 #include "season/fieldlist.h"
 #include "season/startnew.h"
+#include "statistics/cardpop.h"
 
 namespace vellamore {
 
@@ -338,10 +339,8 @@ void put_manager_player_name(char* text, const TeamRecord& team, std::uint8_t sl
 
 int show_manager_card(std::uint8_t slot, void (*redraw)(int how)) {
     if (checked_slot(slot) == TEAM_NO_PLAYER || current_team == nullptr) return RESULT_STAY;
-    // Until the player card is built the runner refuses the screen; that counts as a return.
-    const int result = run_screen(team_slot_is_pitcher(*current_team, slot) ? SCREEN_PITCHER_CARD_1
-                                                                           : SCREEN_BATTER_CARD_1);
-    if (result != RESULT_STAY && result != RESULT_NO_SCREEN) return result;
+    const int result = show_player_card(*current_team, slot, CARD_IMAGE_BASE);
+    if (result != RESULT_STAY) return result;
     redraw(1);
     return RESULT_STAY;
 }

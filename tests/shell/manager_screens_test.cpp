@@ -149,7 +149,12 @@ TEST_F(ManagerScreens, RosterExchangeOfAStarterAndAReserveReachesTheTeamFile) {
 
     std::string err;
     std::vector<std::string> script = manager_item(0);
+    // A right click on the first row opens his card; its DONE comes back to the roster.
+    const std::string right_click = "r" + click_row(0);
     for (const std::string& step : {std::string("expect-screen 54"), std::string("shot ") + shot("roster.png").string(),
+                                    right_click, std::string("polls 3"), std::string("expect-screen 101"),
+                                    std::string("click 115 414"), std::string("polls 3"),
+                                    std::string("expect-screen 54"),
                                     click_row(0), click_row(ROSTER_ACTIVE_ROWS), std::string("expect-screen 54")})
         script.push_back(step);
     script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
