@@ -177,7 +177,7 @@ constexpr FieldSpec spec_of(int field) {
     }
 }
 
-constexpr std::size_t words_of(const FieldSpec& spec) { return spec.kind == Kind::row ? 8 : 6; }
+constexpr std::size_t words_of(const FieldSpec& field) { return field.kind == Kind::row ? 8 : 6; }
 constexpr std::size_t fields_words() {
     std::size_t total = 1;
     for (int field = 0; field < PITCHING_BOX_FIELDS; ++field) total += words_of(spec_of(field));
