@@ -72,6 +72,8 @@ const TeamRecord* team_of_code(std::uint8_t code) {
     return cached_team(team_code_league(code) * LEAGUE_TEAMS + team_code_index(code));
 }
 
+} // namespace
+
 void draw_at(int x, int y, std::uint8_t font, std::uint8_t ink, const char* text) {
     draw_text(TextStyle{font, ink, NO_SHADOW, ALIGN_LEFT, ALIGN_LEFT}, y, x, text);
 }
@@ -90,6 +92,8 @@ int sprite_height(int frame) {
     return sprite != nullptr ? sprite->height() : 0;
 }
 void draw_sprite(int frame, int x, int y) { draw_sprite_frame(SPRITE_SET_MISC2, frame, y, x, work_screen); }
+
+namespace {
 
 // ---- The calendars ----
 

@@ -83,6 +83,12 @@ int rotation_size(const TeamRecord& team);
 bool probable_starter(const LeagueRecord& league, const ScheduleEntry& entry,
                       const TeamRecord& team, std::uint8_t code, char* name, char* hand);
 
+// Drawing on the work screen as the schedules draw their game rows: a left-aligned text, a
+// number in the thin font, and a sprite of sprite set 1 (FRAME_*).
+void draw_at(int x, int y, std::uint8_t font, std::uint8_t ink, const char* text);
+void draw_number_at(int x, int y, std::uint8_t ink, int n);
+void draw_sprite(int frame, int x, int y);
+
 // Shows the box score of the archived game at the index (archive 0: "special.b35"): the
 // screens' box-score entry. RESULT_ACCEPT for its DONE, a menu code, or RESULT_STAY.
 using BoxScoreFunction = int (*)(int archive, int index);

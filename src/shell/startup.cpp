@@ -41,6 +41,7 @@
 #include "season/schedscr.h"
 #include "season/standscr.h"
 #include "season/seasonui.h"
+#include "season/watchscr.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
 #include "shell/gmsetup.h"
@@ -89,6 +90,7 @@ void busy_cursor(bool busy) {
 // stand-in.
 void connect_season_screens() {
     season_ui = headless_season_ui();
+    season_ui.refresh_watch = refresh_watch;
     season_ui.play_league_game = play_league_game;
     season_ui.show_message = wait_message;
     season_ui.ask_yes_no = ask_question;
@@ -197,6 +199,7 @@ void register_program_screens() {
     register_schedule_screens();
     register_new_season_screen();
     register_playoff_teams_screen();
+    register_watch_screens();
 }
 
 void connect_program_services() {

@@ -49,6 +49,14 @@ const std::vector<std::string> TO_TITLE = {"key ESC", "key UP", "key UP", "key E
 const std::vector<std::string> EXIT_TO_SYSTEM = {"expect-screen 74", "key ESC", "key UP",
                                                  "key ENTER"};
 
+// After PLAY BALL the day loop shows a watch screen and polls it once a plate appearance and
+// once a day; so many polls pass the season to its play-until day, where the loop waits on the
+// screen given for a menu choice: Main, "Main Menu".
+std::vector<std::string> watch_to_title(int polls, int screen) {
+    return {"polls " + std::to_string(polls), "expect-screen " + std::to_string(screen),
+            "key ESC", "key UP", "key UP", "key ENTER"};
+}
+
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> steps;
     for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
@@ -66,7 +74,7 @@ class SeasonScreens : public ::testing::Test {
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        if (std::getenv("KEEP_SHOTS") == nullptr) fs::remove_all(root_, ignored);
     }
     void SetUp() override {
         ASSERT_TRUE(made_) << messages_;
@@ -135,7 +143,7 @@ TEST_F(SeasonScreens, PlayBallPlaysToTheEndOfTheRegularSeasonAndTheStandingsShow
     const int code = run(joined({season_item(0),
                                  {"expect-screen 11", "click 40 280", // end of the regular season
                                   "shot " + shot("date.png").string(), "click 300 460"},
-                                 season_item(4),
+                                 watch_to_title(3000000, 37), season_item(4),
                                  {"expect-screen 0", "shot " + shot("standings.png").string(),
                                   "key F5", "expect-screen 72", "click 290 265", // the printer
                                   "expect-screen 0", "click 320 460",           // the other league
@@ -413,7 +421,7 @@ TEST_F(SeasonScreens, APlayedGameMissingFromTheArchiveShowsNoBoxScoreAndTheSched
     std::string err;
     ASSERT_EQ(run(joined({season_item(0),
                           {"expect-screen 11", "click 40 257", "click 300 460"}, // one more day
-                          EXIT_TO_SYSTEM}),
+                          watch_to_title(20000, 30), EXIT_TO_SYSTEM}),
                   &err),
               8)
         << err;
@@ -444,6 +452,56 @@ TEST_F(SeasonScreens, APlayedGameMissingFromTheArchiveShowsNoBoxScoreAndTheSched
     ASSERT_TRUE(after);
     EXPECT_EQ(after->leagues[0].schedule[first].flags, flags) << "a played game keeps its flags";
     EXPECT_EQ(after->leagues[0].schedule[next].flags, next_flags) << "the click was on the day chosen";
+}
+
+TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt) {
+    const auto before = read_universe();
+    ASSERT_TRUE(before);
+    const std::uint16_t day = before->current_day;
+    // The status bar's buttons of the standings: WATCH LEAGUE, OTHER LEAGUE, WATCH TEAM; of
+    // the scores: WATCH TEAM, OTHER LEAGUE, WATCH STANDINGS.
+    const std::string first_button = "click 170 465";
+    const std::string middle_button = "click 315 465";
+    const std::string last_button = "click 460 465";
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 40 257", "click 300 460", // one more day
+                           "polls 20", "expect-screen 30", "shot " + shot("watch30.png").string(),
+                           first_button, "polls 2", "expect-screen 31",
+                           "shot " + shot("watch31.png").string(), middle_button, "polls 2",
+                           "expect-screen 31", "shot " + shot("watch31b.png").string(),
+                           last_button, "polls 2", "expect-screen 30", middle_button, "polls 2",
+                           "shot " + shot("watch30b.png").string(), "expect-screen 30"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    // The game under way when the user chose "Main Menu" was finished and booked; nothing else
+    // of the day was played.
+    EXPECT_EQ(after->current_day, day);
+    int played_today = 0;
+    for (const LeagueRecord& league : after->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            if (league.schedule[i].day == day && (league.schedule[i].flags & SCHEDULE_PLAYED) != 0)
+                ++played_today;
+    EXPECT_EQ(played_today, 1);
+    long wins = 0;
+    long losses = 0;
+    count_results(*after, wins, losses);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 1);
+    // Each switch drew another picture: the scores of the other league, the standings of the
+    // other league.
+    const std::string s30 = read_bytes(shot("watch30.png"));
+    const std::string s31 = read_bytes(shot("watch31.png"));
+    const std::string s31b = read_bytes(shot("watch31b.png"));
+    const std::string s30b = read_bytes(shot("watch30b.png"));
+    ASSERT_FALSE(s30.empty());
+    EXPECT_NE(s30, s31);
+    EXPECT_NE(s31, s31b);
+    EXPECT_NE(s30, s30b);
 }
 
 } // namespace
