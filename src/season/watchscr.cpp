@@ -138,7 +138,7 @@ Bracket4Fields make_bracket_4_fields() {
         for (int k = 0; k < 2; ++k) bracket_box(list, 190, (league == 0 ? 120 : 300) + 80 * k);
     bracket_box(list, 360, 160);
     bracket_box(list, 360, 340);
-    list.box(500, 250, 135, 30, RESTORE_COLOUR, RESTORE_COLOUR);
+    list.box(520, 250, 115, 30, RESTORE_COLOUR, RESTORE_COLOUR);
     list.box(20, 70, 300, 26, RESTORE_COLOUR, RESTORE_COLOUR);
     list.box(20, 250, 300, 26, RESTORE_COLOUR, RESTORE_COLOUR);
     return list;

@@ -41,6 +41,7 @@
 #include "season/schedscr.h"
 #include "season/standscr.h"
 #include "season/seasonui.h"
+#include "season/trophy.h"
 #include "season/watchscr.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
@@ -85,12 +86,12 @@ void busy_cursor(bool busy) {
     set_cursor_image(busy ? CURSOR_BUSY : CURSOR_ARROW, 1);
 }
 
-// The season's contact with the screens: the real message box, questions, music, cursor and
-// game launcher; what has no screen yet (the watch screens, the trophy) keeps its headless
-// stand-in.
+// The season's contact with the screens: the watch screens, the trophy, the real message box,
+// questions, music, cursor and game launcher.
 void connect_season_screens() {
     season_ui = headless_season_ui();
     season_ui.refresh_watch = refresh_watch;
+    season_ui.run_trophy_screen = run_trophy_screen;
     season_ui.play_league_game = play_league_game;
     season_ui.show_message = wait_message;
     season_ui.ask_yes_no = ask_question;
@@ -200,6 +201,7 @@ void register_program_screens() {
     register_new_season_screen();
     register_playoff_teams_screen();
     register_watch_screens();
+    register_trophy_screen();
 }
 
 void connect_program_services() {

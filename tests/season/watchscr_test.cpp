@@ -15,6 +15,7 @@
 #include "model/stload.h"
 #include "season/schedscr.h"
 #include "season/standing.h"
+#include "season/trophy.h"
 
 namespace vellamore {
 namespace {
@@ -193,6 +194,25 @@ TEST_F(WatchScreensTest, ABoxScoreShownMidGameLeavesTheRunningGameAsItWas) {
     free_game_record();
     home_team = visiting_team = nullptr;
     home_league = visiting_league = nullptr;
+}
+
+TEST_F(WatchScreensTest, TheTrophyNamesTheChampionFromItsOwnLeague) {
+    add_team(0, 4, "Reds", 90, 72);
+    add_team(1, 4, "Greens", 95, 67);
+    struct Case {
+        std::uint8_t code;
+        const char* shown;
+    } cases[] = {
+        {make_team_code(0, 4), "REDS"},
+        {make_team_code(1, 4), "GREENS"},
+        {make_team_code(0, 5), ""},         // an index without a team
+        {NO_TEAM, ""},                      // no champion yet
+        {static_cast<std::uint8_t>(0x1f), ""}, // past the team tables
+    };
+    for (const Case& c : cases) {
+        universe->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION] = c.code;
+        EXPECT_EQ(trophy_champion_name(*universe), c.shown) << int{c.code};
+    }
 }
 
 } // namespace

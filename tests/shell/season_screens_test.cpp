@@ -504,5 +504,26 @@ TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt
     EXPECT_NE(s30, s30b);
 }
 
+TEST_F(SeasonScreens, ASeasonPlayedToItsChampionShowsTheBracketsAndTheTrophy) {
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 40 349", "click 300 460", // end of season
+                           "polls 6000000", "expect-screen 25",
+                           "shot " + shot("trophy.png").string(), "key F1", "key F10", "polls 5",
+                           "expect-screen 25"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    const std::uint8_t champion = after->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION];
+    ASSERT_TRUE(is_league_team_code(champion));
+    for (const LeagueRecord& league : after->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            EXPECT_NE(league.schedule[i].flags & SCHEDULE_PLAYED, 0) << "entry " << i;
+    EXPECT_TRUE(fs::exists(shot("trophy.png")));
+}
+
 } // namespace
 } // namespace vellamore
