@@ -34,6 +34,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/headless/script.h"
+#include "season/allstarscr.h"
 #include "season/back.h"
 #include "season/newscr.h"
 #include "season/playdate.h"
@@ -202,6 +203,7 @@ void register_program_screens() {
     register_playoff_teams_screen();
     register_watch_screens();
     register_trophy_screen();
+    register_all_star_screen();
 }
 
 void connect_program_services() {

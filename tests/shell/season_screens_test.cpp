@@ -525,5 +525,89 @@ TEST_F(SeasonScreens, ASeasonPlayedToItsChampionShowsTheBracketsAndTheTrophy) {
     EXPECT_TRUE(fs::exists(shot("trophy.png")));
 }
 
+TEST_F(SeasonScreens, TheAllStarDayStopsOnTheAllStarScreenWhoseTeamsAreHandedToThePlayProgram) {
+    // A new season in mode 1 with an All-Star game, played to the day after it.
+    const std::vector<std::string> new_season = {"expect-screen 14", "click 480 134",
+                                                 "click 320 465",    "expect-screen 12", YES,
+                                                 "expect-screen 12", YES, "expect-screen 11"};
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(1), new_season,
+                          {"click 40 372", "click 300 460", "polls 3000000", "expect-screen 4",
+                           "shot " + shot("allstar.png").string(), "click 199 191", // this season's
+                           "click 320 465", "expect-screen 68", "click 320 465", // the options
+                           "expect-screen 6", "click 500 465", "expect-screen 7",
+                           "click 520 465"}}), // PLAY BALL on the lineups
+                  &err),
+              3)
+        << err;
+    const auto u = read_universe();
+    ASSERT_TRUE(u);
+    ASSERT_NE(u->all_star_day, 0xFFFF);
+    EXPECT_EQ(u->current_day, u->all_star_day);
+    // The home team by the year: the first league's in an odd year.
+    const bool odd_year = u->season_year % 2 == 1;
+    const char* files[2] = {"allstar1.t35", "allstar2.t35"};
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(files[n]);
+        const std::string bytes = read_bytes(work() / "teams35" / files[n]);
+        ASSERT_EQ(bytes.size(), sizeof(TeamRecord));
+        auto team = std::make_unique<TeamRecord>();
+        std::memcpy(team.get(), bytes.data(), sizeof(TeamRecord));
+        const bool first_league = (n == 0) == odd_year;
+        const std::uint8_t code = first_league ? ALL_STAR_FIRST : ALL_STAR_SECOND;
+        EXPECT_EQ(team->team_code, code);
+        EXPECT_EQ(field_text(team->name), field_text(u->leagues[first_league ? 0 : 1].name));
+        int players = 0;
+        for (int slot = 0; slot < 40; ++slot) {
+            if (team->players[0][slot].last_name[0] == 0) continue;
+            ++players;
+            for (int block = 0; block < 5; ++block) {
+                EXPECT_EQ(team->players[block][slot].team_code, code) << slot << " " << block;
+                EXPECT_EQ(team->players[block][slot].injury, 0) << slot << " " << block;
+            }
+        }
+        EXPECT_EQ(players, 25);
+    }
+
+    // The play program plays the game; the next start books it in both leagues and the
+    // next PLAY BALL goes on past the day.
+    const std::string play = "cd '" + work().string() + "' && '" +
+                             (binary_dir() / "vellamore-play").string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(play.c_str()), 0);
+    ASSERT_EQ(run(joined({season_item(0), {"expect-screen 11", "click 40 257", "click 300 460"},
+                          watch_to_title(30000, 30), EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    EXPECT_GT(after->current_day, u->all_star_day);
+    for (const LeagueRecord& league : after->leagues) {
+        bool found = false;
+        for (const ScheduleEntry& e : league.schedule)
+            if (e.day == u->all_star_day && (e.home == ALL_STAR_FIRST || e.visitor == ALL_STAR_FIRST)) {
+                found = true;
+                EXPECT_NE(e.flags & SCHEDULE_PLAYED, 0);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(SeasonScreens, AnAllStarMatchupNeedsTwoLeaguesWithTeams) {
+    auto u = read_universe();
+    ASSERT_TRUE(u);
+    u->leagues_in_use = 1;
+    write_universe(*u);
+    std::string err;
+    // Season "All-Star Matchup": the message, then the title screen.
+    ASSERT_EQ(run(joined({season_item(7), {"key ENTER"}, EXIT_TO_SYSTEM}), &err), 8) << err;
+    EXPECT_FALSE(fs::exists(work() / "teams35" / "allstar1.t35"));
+    u->leagues_in_use = 2;
+    u->leagues[1].division_teams[0] = u->leagues[1].division_teams[1] = u->leagues[1].division_teams[2] = 0;
+    write_universe(*u);
+    ASSERT_EQ(run(joined({season_item(7), {"key ENTER"}, EXIT_TO_SYSTEM}), &err), 8) << err;
+    EXPECT_FALSE(fs::exists(work() / "teams35" / "allstar1.t35"));
+}
+
 } // namespace
 } // namespace vellamore

@@ -77,6 +77,7 @@ constexpr PainterEntry PAINTERS[] = {
     {22, paint_title_picture},
     {23, paint_load_game_picture},
     {24, paint_trophy_picture},
+    {27, paint_all_star_picture},
     {34, paint_watch_scores_picture},
     {37, paint_bracket_2_picture},
     {38, paint_bracket_4_picture},

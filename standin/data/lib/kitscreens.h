@@ -44,6 +44,7 @@ void paint_team_schedule_picture(KitCanvas& canvas, int image);     // 4, a team
 void paint_new_season_picture(KitCanvas& canvas, int image);        // 13, the season's choices
 void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the brackets
 void paint_trophy_picture(KitCanvas& canvas, int image);            // 24, the cup
+void paint_all_star_picture(KitCanvas& canvas, int image);          // 27, the All-Star bases
 void paint_watch_scores_picture(KitCanvas& canvas, int image);      // 34, the league's scores
 void paint_bracket_2_picture(KitCanvas& canvas, int image);         // 37, two teams a league
 void paint_bracket_4_picture(KitCanvas& canvas, int image);         // 38, four teams a league

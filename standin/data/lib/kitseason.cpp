@@ -222,3 +222,20 @@ void paint_trophy_picture(KitCanvas& c, int image) {
 }
 
 } // namespace vellamore
+
+namespace vellamore {
+
+// The three bases of the All-Star selection, each with its check box to the left.
+void paint_all_star_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 189, 130, "CHOOSE THE ALL-STARS ON");
+    constexpr std::array<std::string_view, 3> bases = {
+        "HISTORICAL STATISTICS", "THIS SEASON'S STATISTICS", "CAREER STATISTICS"};
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+        const int top = 154 + 26 * static_cast<int>(k);
+        well(c, 189, top + 1, 21, 21);
+        label(c, 216, top + 6, bases[k]);
+    }
+}
+
+} // namespace vellamore
