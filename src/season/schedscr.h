@@ -97,6 +97,14 @@ extern BoxScoreFunction show_box_score;
 // refuses with its message, and answers RESULT_STAY.
 int show_box_score_stand_in(int archive, int index);
 
+// The team calendar of the watch screens, on a screen whose fields 0..41 are the team
+// schedule's day cells: draws the team's month, and acts on a click on a cell as the team
+// schedule does (a box score shown with `show`, then after_box_score; the mark of an unplayed
+// game toggled, except that of the game being played). The month tabs' labels "APR".."NOV".
+void draw_team_calendar(std::uint8_t code, unsigned month);
+int act_on_team_calendar_cell(int cell, void (*after_box_score)(), BoxScoreFunction show);
+const char* month_tab_label(int k);
+
 // Puts both screens under their numbers.
 void register_schedule_screens();
 

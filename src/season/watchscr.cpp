@@ -8,6 +8,7 @@
 
 #include "engine/initgame.h"
 #include "generic/font.h"
+#include "generic/pickers.h"
 #include "generic/input.h"
 #include "generic/menubar2.h"
 #include "generic/menus.h"
@@ -144,7 +145,23 @@ Bracket4Fields make_bracket_4_fields() {
     return list;
 }
 
+using TeamFields = FieldList<1 + WATCH_TEAM_FIELDS * 6, WATCH_TEAM_FIELDS>;
+
+// The day cells stand where the team schedule has them: its cell painter draws them.
+TeamFields make_team_fields() {
+    TeamFields list(WATCH_TEAM_PICTURE);
+    for (int cell = 0; cell < 42; ++cell)
+        list.box(81 + 80 * (cell % 7), 106 + 50 * (cell / 7), 78, 48, 126, 83);
+    for (int k = 0; k < 8; ++k) list.box(22, 103 + 13 * k, 35, 12, 85, 87);
+    list.box(250, 42, 350, 22, RESTORE_COLOUR, RESTORE_COLOUR);
+    bar_buttons(list, 3);
+    list.box(284, 89, 150, 15, RESTORE_COLOUR, RESTORE_COLOUR);
+    return list;
+}
+
 Watch10Fields watch_10_fields = make_watch_10_fields();
+TeamFields team_fields = make_team_fields();
+std::array<std::uint8_t, WATCH_TEAM_FIELDS> team_drag = {};
 WatchStandingsFields watch_standings_fields = make_watch_standings_fields();
 ScoresFields scores_fields = make_scores_fields();
 Bracket2Fields bracket_2_fields = make_bracket_2_fields();
@@ -402,6 +419,75 @@ void bracket_4_text(int field, int column, TextStyle& style, char* text) {
         return big_text(field_text(universe_shown().leagues[field - 29].name), style, text);
 }
 
+// ---- Team calendar ----
+
+unsigned team_month = 3; // April
+
+void team_text(int field, int, TextStyle& style, char* text) {
+    style = plain_style();
+    text[0] = '\0';
+    if (current_universe == nullptr) return;
+    if (field >= WATCH_TEAM_FIRST_TAB && field < WATCH_TEAM_NAME) {
+        style.font = FONT_THIN;
+        copy_text(text, FIELD_TEXT_BYTES, month_tab_label(field - WATCH_TEAM_FIRST_TAB));
+        return;
+    }
+    switch (field) {
+    case WATCH_TEAM_NAME:
+        style.font = FONT_TITLE;
+        copy_text(text, FIELD_TEXT_BYTES, schedule_team_name(watched_team(), false));
+        upcase(text);
+        return;
+    case WATCH_TEAM_WATCH_LEAGUE: return button_text("WATCH LEAGUE", style, text);
+    case WATCH_TEAM_OTHER_TEAM: return button_text("OTHER TEAM", style, text);
+    case WATCH_TEAM_WATCH_STANDINGS: return button_text("WATCH STANDINGS", style, text);
+    case WATCH_TEAM_MONTH_NAME:
+        style = TextStyle{FONT_MAIN, 6, 0, ALIGN_CENTRE, ALIGN_CENTRE};
+        month_name(team_month, text);
+        return;
+    default: return;
+    }
+}
+
+void team_setup(const ScreenDescriptor*, int) {
+    make_screen_current(SCREEN_WATCH_TEAM);
+    if (current_universe == nullptr) return;
+    // Select New Team(s), F6 and the music stay.
+    set_options_menu_mask(0xffff & ~0x9f);
+    team_month = season_day_month(current_universe->current_day, current_universe->season_year);
+    draw_status_bar();
+    draw_team_calendar(watched_team(), team_month);
+    for (int field = 42; field < WATCH_TEAM_FIELDS; ++field) draw_field(field);
+    if (team_month >= 3 && team_month < 11)
+        draw_field_highlighted(WATCH_TEAM_FIRST_TAB + static_cast<int>(team_month - 3));
+    draw_menu_bar();
+    request_full_transfer();
+}
+
+// The team picker over the calendar; its palette comes back and the screen is drawn anew.
+int pick_watched_team() {
+    const int result = choose_teams(1, picked_team_code.data(), "CHOOSE A TEAM");
+    forget_palette_group();
+    load_screen_palette(SCREEN_WATCH_TEAM);
+    if (result == RESULT_ACCEPT && watched_team() != NO_TEAM) {
+        reenter_screen(SCREEN_WATCH_TEAM, 255);
+        fade_in(0);
+        return RESULT_STAY;
+    }
+    return result == RESULT_ACCEPT ? RESULT_STAY : result;
+}
+
+void team_after_box_score() { forget_shown_watch_screen(); }
+
+int team_button(int field) {
+    if (field >= 0 && field < 42)
+        return act_on_team_calendar_cell(field, team_after_box_score, show_box_score_keeping_game);
+    if (field == WATCH_TEAM_WATCH_LEAGUE) next_watch_screen = SCREEN_WATCH_SCORES;
+    if (field == WATCH_TEAM_WATCH_STANDINGS) next_watch_screen = watch_standings_number();
+    if (field == WATCH_TEAM_OTHER_TEAM) return pick_watched_team();
+    return RESULT_STAY;
+}
+
 // ---- Set-ups ----
 
 // The Opt menu items a watch screen disables (bit k = item k).
@@ -470,6 +556,10 @@ const ScreenDescriptor watch_standings_screen{watch_background,
                                               pass_event,
                                               watch_standings_fields.words.size(),
                                               watch_standings_drag.size()};
+const ScreenDescriptor team_screen{
+    watch_background, team_fields.fields.data(), team_fields.words.data(),
+    team_drag.data(), team_setup,                team_text,
+    pass_event,       team_fields.words.size(),  team_drag.size()};
 const ScreenDescriptor scores_screen{
     watch_background,   scores_fields.fields.data(), scores_fields.words.data(),
     scores_drag.data(), scores_setup,                scores_text,
@@ -500,6 +590,7 @@ int poll_watch_screen(int (*on_button)(int field)) {
     } else {
         return RESULT_STAY;
     }
+    if (code == KEY_F6 && current_screen_number == SCREEN_WATCH_TEAM) return KEY_F6;
     if ((code >= KEY_F1 && code <= KEY_F6) || code == KEY_F10) return RESULT_STAY;
     return code;
 }
@@ -563,6 +654,11 @@ int run_refresh(std::uint8_t* league, std::uint8_t* screen, int flags, int (*pol
 }
 
 int poll_watch_10() { return poll_watch_screen(watch_10_button); }
+int poll_watch_team() {
+    const int result = poll_watch_screen(team_button);
+    if (result == KEY_F6) return pick_watched_team();
+    return result;
+}
 int poll_watch_standings() { return poll_watch_screen(watch_standings_button); }
 int poll_bracket() { return poll_watch_screen(nullptr); }
 
@@ -583,6 +679,24 @@ int refresh_watch_standings(std::uint8_t* league, std::uint8_t* screen, int flag
 int refresh_watch_scores(std::uint8_t* league, std::uint8_t* screen, int flags) {
     return run_refresh(league, screen, flags, scores_poll);
 }
+int refresh_watch_team(std::uint8_t* screen, int flags) {
+    if (watched_team() == NO_TEAM) {
+        const int result = choose_teams(1, picked_team_code.data(), "CHOOSE A TEAM");
+        forget_palette_group();
+        load_screen_palette(SCREEN_WATCH_TEAM);
+        if (result != RESULT_ACCEPT || watched_team() == NO_TEAM) {
+            // The picker left without a team: the standings come back at the next refresh.
+            if (result == RESULT_ACCEPT) *screen = watch_standings_number();
+            forget_shown_watch_screen();
+            return result == RESULT_ACCEPT ? RESULT_STAY : result;
+        }
+        reenter_screen(SCREEN_WATCH_TEAM, 255);
+        fade_in(0);
+        flags = 0;
+    }
+    return run_refresh(nullptr, screen, flags, poll_watch_team);
+}
+
 int refresh_watch_postseason_2(std::uint8_t* league, std::uint8_t* screen, int flags) {
     return run_refresh(league, screen, flags, poll_bracket);
 }
@@ -597,10 +711,11 @@ int refresh_watch(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* s
     case SCREEN_WATCH_STANDINGS_10: return refresh_watch_standings_10(screen, flags);
     case SCREEN_WATCH_STANDINGS: return refresh_watch_standings(league, screen, flags);
     case SCREEN_WATCH_SCORES: return refresh_watch_scores(league, screen, flags);
+    case SCREEN_WATCH_TEAM: return refresh_watch_team(screen, flags);
     case SCREEN_WATCH_POSTSEASON_2: return refresh_watch_postseason_2(league, screen, flags);
     case SCREEN_WATCH_POSTSEASON_4: return refresh_watch_postseason_4(league, screen, flags);
     default:
-        // Not built yet: the standings stand in, redrawn fully.
+        // The current series, which nothing selects: the standings stand in, redrawn fully.
         *screen = watch_standings_number();
         return *screen == SCREEN_WATCH_STANDINGS_10
                    ? refresh_watch_standings_10(screen, flags | 2)
@@ -680,7 +795,15 @@ int show_box_score_keeping_game(int archive, int index) {
     return result;
 }
 
+std::uint8_t watched_team() {
+    const std::uint8_t code = picked_team_code[0];
+    if (current_universe == nullptr || !is_league_team_code(code)) return NO_TEAM;
+    const int slot = team_code_league(code) * LEAGUE_TEAMS + team_code_index(code);
+    return cached_team(slot) != nullptr ? code : NO_TEAM;
+}
+
 void register_watch_screens() {
+    register_screen(SCREEN_WATCH_TEAM, &team_screen);
     register_screen(SCREEN_WATCH_STANDINGS_10, &watch_10_screen);
     register_screen(SCREEN_WATCH_STANDINGS, &watch_standings_screen);
     register_screen(SCREEN_WATCH_SCORES, &scores_screen);

@@ -41,6 +41,15 @@ constexpr int WATCH_SCORES_OTHER_LEAGUE = 14;
 constexpr int WATCH_SCORES_WATCH_STANDINGS = 15;
 constexpr int WATCH_SCORES_LINES = 35;
 constexpr int WATCH_SCORES_FIELDS = 36;
+// Fields of the team calendar (32): day cells 0..41, month tabs 42..49, then these.
+constexpr int WATCH_TEAM_PICTURE = 35;
+constexpr int WATCH_TEAM_FIRST_TAB = 42;
+constexpr int WATCH_TEAM_NAME = 50;
+constexpr int WATCH_TEAM_WATCH_LEAGUE = 51;
+constexpr int WATCH_TEAM_OTHER_TEAM = 52;
+constexpr int WATCH_TEAM_WATCH_STANDINGS = 53;
+constexpr int WATCH_TEAM_MONTH_NAME = 54;
+constexpr int WATCH_TEAM_FIELDS = 55;
 constexpr int WATCH_POSTSEASON_2_FIELDS = 15;
 constexpr int WATCH_POSTSEASON_4_FIELDS = 31;
 
@@ -49,11 +58,12 @@ constexpr int WATCH_POSTSEASON_4_FIELDS = 31;
 int refresh_watch_standings_10(std::uint8_t* screen, int flags);
 int refresh_watch_standings(std::uint8_t* league, std::uint8_t* screen, int flags);
 int refresh_watch_scores(std::uint8_t* league, std::uint8_t* screen, int flags);
+int refresh_watch_team(std::uint8_t* screen, int flags);
 int refresh_watch_postseason_2(std::uint8_t* league, std::uint8_t* screen, int flags);
 int refresh_watch_postseason_4(std::uint8_t* league, std::uint8_t* screen, int flags);
 
-// The day loop's screen refresh: the entry of the screen in the watch state. A screen that has
-// no entry yet (the team calendar, the current series) shows the standings instead.
+// The day loop's screen refresh: the entry of the screen in the watch state. The current
+// series (33), which nothing selects, shows the standings instead.
 int refresh_watch(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen,
                   int flags);
 
@@ -71,6 +81,10 @@ void bracket_record_text(int league, int slot, char* text);
 // which the team plays from the current round's first day on.
 int count_played_to_day(int league);
 int played_series_games(std::uint8_t code);
+
+// The team screen 32 shows: picked_team_code[0] while it names a team of the team cache, else
+// NO_TEAM (a team of another universe is asked for again).
+std::uint8_t watched_team();
 
 // Shows the box score of an archived game while a game may be half played: the running game
 // (its record, its teams and leagues) is put back as it was afterwards.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/initgame.h"
+#include "generic/pickers.h"
 #include "generic/fields.h"
 #include "generic/screens2.h"
 #include "model/fixed_text.h"
@@ -213,6 +214,21 @@ TEST_F(WatchScreensTest, TheTrophyNamesTheChampionFromItsOwnLeague) {
         universe->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION] = c.code;
         EXPECT_EQ(trophy_champion_name(*universe), c.shown) << int{c.code};
     }
+}
+
+TEST_F(WatchScreensTest, ATeamPickedInAnotherUniverseIsAskedForAgain) {
+    const auto kept = picked_team_code;
+    auto team = std::make_unique<TeamRecord>();
+    team->team_code = make_team_code(1, 4);
+    store_team(*team);
+    picked_team_code[0] = make_team_code(1, 4);
+    EXPECT_EQ(watched_team(), make_team_code(1, 4));
+    picked_team_code[0] = make_team_code(1, 5); // no such team in this universe's cache
+    EXPECT_EQ(watched_team(), NO_TEAM);
+    picked_team_code[0] = EMPTY_PICK;
+    EXPECT_EQ(watched_team(), NO_TEAM);
+    free_all_teams();
+    picked_team_code = kept;
 }
 
 } // namespace

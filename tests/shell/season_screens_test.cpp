@@ -471,7 +471,11 @@ TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt
                            "shot " + shot("watch31.png").string(), middle_button, "polls 2",
                            "expect-screen 31", "shot " + shot("watch31b.png").string(),
                            last_button, "polls 2", "expect-screen 30", middle_button, "polls 2",
-                           "shot " + shot("watch30b.png").string(), "expect-screen 30"},
+                           "shot " + shot("watch30b.png").string(), "expect-screen 30",
+                           // WATCH TEAM asks for the team first, then shows its calendar.
+                           last_button, "polls 2", "expect-screen 5", "click 150 124", "polls 3",
+                           "expect-screen 32", "shot " + shot("watch32.png").string(),
+                           last_button, "polls 2", "expect-screen 30"},
                           TO_TITLE, EXIT_TO_SYSTEM}),
                   &err),
               8)
@@ -493,7 +497,7 @@ TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(losses, 1);
     // Each switch drew another picture: the scores of the other league, the standings of the
-    // other league.
+    // other league, the team's calendar.
     const std::string s30 = read_bytes(shot("watch30.png"));
     const std::string s31 = read_bytes(shot("watch31.png"));
     const std::string s31b = read_bytes(shot("watch31b.png"));
@@ -502,6 +506,7 @@ TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt
     EXPECT_NE(s30, s31);
     EXPECT_NE(s31, s31b);
     EXPECT_NE(s30, s30b);
+    EXPECT_NE(read_bytes(shot("watch32.png")), s30b);
 }
 
 TEST_F(SeasonScreens, ASeasonPlayedToItsChampionShowsTheBracketsAndTheTrophy) {
