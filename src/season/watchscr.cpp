@@ -18,6 +18,8 @@
 #include "generic/vga.h"
 #include "model/boxarch.h"
 #include "model/fixed_text.h"
+#include "model/player.h"
+#include "model/team.h"
 #include "model/stload.h"
 #include "model/ststrngs.h"
 #include "model/universe.h"
@@ -159,6 +161,20 @@ TeamFields make_team_fields() {
     return list;
 }
 
+using PlayoffsFields = FieldList<1 + WATCH_PLAYOFFS_FIELDS * 6, WATCH_PLAYOFFS_FIELDS>;
+
+PlayoffsFields make_playoffs_fields() {
+    PlayoffsFields list(WATCH_PLAYOFFS_PICTURE);
+    list.box(30, 70, 150, 14, RESTORE_COLOUR, RESTORE_COLOUR);
+    list.box(305, 38, 632 - 305, 30, RESTORE_COLOUR, RESTORE_COLOUR);
+    bar_buttons(list, 2);
+    return list;
+}
+
+PlayoffsFields playoffs_fields = make_playoffs_fields();
+std::array<std::uint8_t, WATCH_PLAYOFFS_FIELDS> playoffs_drag = {};
+std::uint8_t shown_series = 0;
+
 Watch10Fields watch_10_fields = make_watch_10_fields();
 TeamFields team_fields = make_team_fields();
 std::array<std::uint8_t, WATCH_TEAM_FIELDS> team_drag = {};
@@ -174,6 +190,10 @@ std::array<std::uint8_t, WATCH_POSTSEASON_4_FIELDS> bracket_4_drag = {};
 constexpr BackgroundEntry watch_background[] = {{BACKGROUND_IMAGE, 0}, {BACKGROUND_END, 0}};
 
 // ---- Texts ----
+
+// The Opt menu items a watch screen disables (bit k = item k).
+void disable_options_items(int items) { set_options_menu_mask(0xffff & ~items); }
+
 
 TextStyle plain_style() { return TextStyle{FONT_MAIN, 0, NO_SHADOW, ALIGN_CENTRE, ALIGN_CENTRE}; }
 
@@ -488,10 +508,117 @@ int team_button(int field) {
     return RESULT_STAY;
 }
 
-// ---- Set-ups ----
+// ---- Current series ----
 
-// The Opt menu items a watch screen disables (bit k = item k).
-void disable_options_items(int items) { set_options_menu_mask(0xffff & ~items); }
+bool slot_filled(int league, int slot) {
+    return universe_shown().leagues[league & 1].postseason_teams[slot] != NO_TEAM;
+}
+bool final_set() { return slot_filled(0, POSTSEASON_CHAMPION) && slot_filled(0, POSTSEASON_FINAL_OPPONENT); }
+bool second_round_set(int league) { return slot_filled(league, 4) && slot_filled(league, 5); }
+
+// The starter of a team in the row's game: rotation entry row mod the starters; none for an
+// empty rotation or an entry that names no player.
+void draw_series_starter(std::uint8_t code, int row, int y) {
+    if (!is_league_team_code(code)) return;
+    const TeamRecord* team = cached_team(team_code_league(code) * LEAGUE_TEAMS + team_code_index(code));
+    if (team == nullptr) return;
+    const int n = rotation_size(*team);
+    if (n == 0) return;
+    const std::uint8_t slot = team->rotation[static_cast<std::size_t>(row % n)];
+    if (slot == NO_TEAM || slot >= TEAM_PLAYER_SLOTS) return;
+    char name[64];
+    char hand[4];
+    player_full_name(team->players[0][slot], name);
+    hand_letter(player_throws(team->players[0][slot]), hand);
+    upcase(name);
+    draw_at(320, y, FONT_THIN, NAME_INK, name);
+    draw_at(417, y, FONT_THIN, NAME_INK, hand);
+}
+
+void draw_series_lines() {
+    int indexes[WATCH_PLAYOFFS_ROWS];
+    const int count = current_series_entries(shown_league, shown_series, indexes);
+    const LeagueRecord& league = shown_league_record();
+    for (int k = 0; k < count; ++k) {
+        const ScheduleEntry& e = league.schedule[indexes[k]];
+        const int y = 87 + 37 * k;
+        draw_sprite((e.flags & SCHEDULE_NIGHT) != 0 ? FRAME_NIGHT_GAME : FRAME_DAY_GAME, 193, y + 4);
+        const std::uint8_t codes[2] = {e.visitor, e.home};
+        for (int side = 0; side < 2; ++side) {
+            char name[FIELD_TEXT_BYTES];
+            copy_text(name, sizeof name, schedule_team_name(codes[side], false));
+            upcase(name);
+            draw_at(225, y + 12 + 10 * side, FONT_THIN, NAME_INK, name);
+        }
+        const TextStyle heading{FONT_THIN, HEADING_INK, NO_SHADOW, ALIGN_LEFT, ALIGN_LEFT};
+        if (entry_played(e)) {
+            draw_text(heading, y, 320, "R   H   E");
+            for (int side = 0; side < 2; ++side) {
+                draw_number_at(320, y + 12 + 10 * side, NAME_INK, e.runs[side]);
+                draw_number_at(343, y + 12 + 10 * side, NAME_INK, e.hits[side]);
+                draw_number_at(366, y + 12 + 10 * side, NAME_INK, e.errors[side]);
+            }
+        } else {
+            draw_text(heading, y, 320, "STARTERS  THROWS");
+            for (int side = 0; side < 2; ++side) draw_series_starter(codes[side], k, y + 12 + 10 * side);
+        }
+    }
+    request_full_transfer();
+    screen_redrawn = 1;
+}
+
+void playoffs_text(int field, int, TextStyle& style, char* text) {
+    style = plain_style();
+    text[0] = '\0';
+    if (current_universe == nullptr) return;
+    switch (field) {
+    case WATCH_PLAYOFFS_DATE:
+        date_text(style, text);
+        draw_series_lines();
+        return;
+    case WATCH_PLAYOFFS_TITLE:
+        if (universe_shown().current_day < universe_shown().round_first_day[2])
+            return league_name_text(shown_league, style, text);
+        return big_text("CHAMPIONSHIP", style, text);
+    case WATCH_PLAYOFFS_OTHER_SERIES: return button_text("OTHER SERIES", style, text);
+    case WATCH_PLAYOFFS_OTHER_LEAGUE: return button_text("OTHER LEAGUE", style, text);
+    default: return;
+    }
+}
+
+void playoffs_setup(const ScreenDescriptor*, int) {
+    make_screen_current(SCREEN_WATCH_PLAYOFFS);
+    disable_options_items(0x80);
+    draw_status_bar();
+    draw_field(WATCH_PLAYOFFS_DATE);
+    draw_field(WATCH_PLAYOFFS_TITLE);
+    // Once the final is set neither button acts: the bar is left plain.
+    if (!final_set()) {
+        draw_field(WATCH_PLAYOFFS_OTHER_SERIES);
+        draw_field(WATCH_PLAYOFFS_OTHER_LEAGUE);
+    }
+    draw_menu_bar();
+}
+
+int playoffs_button(int field) {
+    if (field == WATCH_PLAYOFFS_OTHER_SERIES && !second_round_set(shown_league))
+        shown_series = static_cast<std::uint8_t>(shown_series ^ 1);
+    if (field == WATCH_PLAYOFFS_OTHER_LEAGUE && !final_set())
+        shown_league = static_cast<std::uint8_t>(shown_league ^ 1);
+    return RESULT_STAY;
+}
+
+// Esc returns the menu bar's code unchanged here; a click acts on the buttons.
+int poll_watch_playoffs() {
+    const int event = poll_input();
+    if (event == KEY_ESC) return run_menu_bar(0);
+    if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() != 0 && mouse_button_down() != 0)
+        return run_menu_bar(1);
+    if (event == KEY_ENTER) return playoffs_button(selected_field);
+    return RESULT_STAY;
+}
+
+// ---- Set-ups ----
 
 void draw_fields(int count) {
     for (int field = 0; field < count; ++field) draw_field(field);
@@ -560,6 +687,10 @@ const ScreenDescriptor team_screen{
     watch_background, team_fields.fields.data(), team_fields.words.data(),
     team_drag.data(), team_setup,                team_text,
     pass_event,       team_fields.words.size(),  team_drag.size()};
+const ScreenDescriptor playoffs_screen{
+    watch_background,     playoffs_fields.fields.data(), playoffs_fields.words.data(),
+    playoffs_drag.data(), playoffs_setup,                playoffs_text,
+    pass_event,           playoffs_fields.words.size(),  playoffs_drag.size()};
 const ScreenDescriptor scores_screen{
     watch_background,   scores_fields.fields.data(), scores_fields.words.data(),
     scores_drag.data(), scores_setup,                scores_text,
@@ -697,6 +828,14 @@ int refresh_watch_team(std::uint8_t* screen, int flags) {
     return run_refresh(nullptr, screen, flags, poll_watch_team);
 }
 
+int refresh_watch_playoffs(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen,
+                           int flags) {
+    shown_series = static_cast<std::uint8_t>(*selection & 1);
+    const int result = run_refresh(league, screen, flags, poll_watch_playoffs);
+    *selection = shown_series;
+    return result;
+}
+
 int refresh_watch_postseason_2(std::uint8_t* league, std::uint8_t* screen, int flags) {
     return run_refresh(league, screen, flags, poll_bracket);
 }
@@ -706,16 +845,16 @@ int refresh_watch_postseason_4(std::uint8_t* league, std::uint8_t* screen, int f
 
 int refresh_watch(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen,
                   int flags) {
-    (void)selection;
     switch (*screen) {
     case SCREEN_WATCH_STANDINGS_10: return refresh_watch_standings_10(screen, flags);
     case SCREEN_WATCH_STANDINGS: return refresh_watch_standings(league, screen, flags);
     case SCREEN_WATCH_SCORES: return refresh_watch_scores(league, screen, flags);
     case SCREEN_WATCH_TEAM: return refresh_watch_team(screen, flags);
+    case SCREEN_WATCH_PLAYOFFS: return refresh_watch_playoffs(league, selection, screen, flags);
     case SCREEN_WATCH_POSTSEASON_2: return refresh_watch_postseason_2(league, screen, flags);
     case SCREEN_WATCH_POSTSEASON_4: return refresh_watch_postseason_4(league, screen, flags);
     default:
-        // The current series, which nothing selects: the standings stand in, redrawn fully.
+        // Not a watch screen: the standings, redrawn fully.
         *screen = watch_standings_number();
         return *screen == SCREEN_WATCH_STANDINGS_10
                    ? refresh_watch_standings_10(screen, flags | 2)
@@ -795,6 +934,31 @@ int show_box_score_keeping_game(int archive, int index) {
     return result;
 }
 
+int current_series_entries(int league, int series, int (&indexes)[WATCH_PLAYOFFS_ROWS]) {
+    if (current_universe == nullptr) return 0;
+    const UniverseRecord& u = *current_universe;
+    const LeagueRecord& l = u.leagues[league & 1];
+    const bool first_round = !second_round_set(league);
+    // The first day shown: after the regular season, then the second round's, then the final's.
+    const int from = first_round               ? u.season_last_day + 1
+                     : !final_set()            ? u.round_first_day[1]
+                                               : u.round_first_day[2];
+    const int seeds[2][2] = {{0, 3}, {1, 2}};
+    int count = 0;
+    for (int i = 0; i < SCHEDULE_SIZE && l.schedule[i].day != SCHEDULE_UNUSED_DAY &&
+                    count < WATCH_PLAYOFFS_ROWS;
+         ++i) {
+        const ScheduleEntry& e = l.schedule[i];
+        if (e.day < from) continue;
+        if (first_round) {
+            const int* pair = seeds[series & 1];
+            if (e.home != l.postseason_teams[pair[0]] && e.home != l.postseason_teams[pair[1]]) continue;
+        }
+        indexes[count++] = i;
+    }
+    return count;
+}
+
 std::uint8_t watched_team() {
     const std::uint8_t code = picked_team_code[0];
     if (current_universe == nullptr || !is_league_team_code(code)) return NO_TEAM;
@@ -804,6 +968,7 @@ std::uint8_t watched_team() {
 
 void register_watch_screens() {
     register_screen(SCREEN_WATCH_TEAM, &team_screen);
+    register_screen(SCREEN_WATCH_PLAYOFFS, &playoffs_screen);
     register_screen(SCREEN_WATCH_STANDINGS_10, &watch_10_screen);
     register_screen(SCREEN_WATCH_STANDINGS, &watch_standings_screen);
     register_screen(SCREEN_WATCH_SCORES, &scores_screen);

@@ -50,6 +50,14 @@ constexpr int WATCH_TEAM_OTHER_TEAM = 52;
 constexpr int WATCH_TEAM_WATCH_STANDINGS = 53;
 constexpr int WATCH_TEAM_MONTH_NAME = 54;
 constexpr int WATCH_TEAM_FIELDS = 55;
+// Fields of the current series (33).
+constexpr int WATCH_PLAYOFFS_PICTURE = 36;
+constexpr int WATCH_PLAYOFFS_DATE = 0;
+constexpr int WATCH_PLAYOFFS_TITLE = 1;
+constexpr int WATCH_PLAYOFFS_OTHER_SERIES = 2;
+constexpr int WATCH_PLAYOFFS_OTHER_LEAGUE = 3;
+constexpr int WATCH_PLAYOFFS_FIELDS = 4;
+constexpr int WATCH_PLAYOFFS_ROWS = 9;
 constexpr int WATCH_POSTSEASON_2_FIELDS = 15;
 constexpr int WATCH_POSTSEASON_4_FIELDS = 31;
 
@@ -59,11 +67,13 @@ int refresh_watch_standings_10(std::uint8_t* screen, int flags);
 int refresh_watch_standings(std::uint8_t* league, std::uint8_t* screen, int flags);
 int refresh_watch_scores(std::uint8_t* league, std::uint8_t* screen, int flags);
 int refresh_watch_team(std::uint8_t* screen, int flags);
+int refresh_watch_playoffs(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen,
+                           int flags);
 int refresh_watch_postseason_2(std::uint8_t* league, std::uint8_t* screen, int flags);
 int refresh_watch_postseason_4(std::uint8_t* league, std::uint8_t* screen, int flags);
 
-// The day loop's screen refresh: the entry of the screen in the watch state. The current
-// series (33), which nothing selects, shows the standings instead.
+// The day loop's screen refresh: the entry of the screen in the watch state (an unknown
+// screen shows the standings).
 int refresh_watch(std::uint8_t* league, std::uint8_t* selection, std::uint8_t* screen,
                   int flags);
 
@@ -81,6 +91,12 @@ void bracket_record_text(int league, int slot, char* text);
 // which the team plays from the current round's first day on.
 int count_played_to_day(int league);
 int played_series_games(std::uint8_t code);
+
+// The schedule entries the current series screen lists for the league and first-round series
+// (0: seeds 0 and 3, 1: seeds 1 and 2), up to WATCH_PLAYOFFS_ROWS, in schedule order: from the
+// first entry after the regular season in the first round, from the second round's or the
+// final's first day later on. Returns the count.
+int current_series_entries(int league, int series, int (&indexes)[WATCH_PLAYOFFS_ROWS]);
 
 // The team screen 32 shows: picked_team_code[0] while it names a team of the team cache, else
 // NO_TEAM (a team of another universe is asked for again).

@@ -231,5 +231,34 @@ TEST_F(WatchScreensTest, ATeamPickedInAnotherUniverseIsAskedForAgain) {
     picked_team_code = kept;
 }
 
+TEST_F(WatchScreensTest, TheCurrentSeriesListsOneFirstRoundSeriesThenTheRound) {
+    universe->season_last_day = 100;
+    universe->round_first_day[1] = 110;
+    LeagueRecord& league = universe->leagues[0];
+    for (int slot = 0; slot < 4; ++slot) league.postseason_teams[slot] = make_team_code(0, slot + 1);
+    struct Game {
+        std::uint16_t day;
+        int visitor_slot, home_slot;
+    } games[] = {{100, 1, 0}, {102, 3, 0}, {102, 2, 1}, {103, 0, 3}, {110, 4, 5}};
+    int n = 0;
+    for (const Game& g : games) {
+        ScheduleEntry& e = league.schedule[n++];
+        e.day = g.day;
+        e.visitor = make_team_code(0, g.visitor_slot + 1);
+        e.home = make_team_code(0, g.home_slot + 1);
+    }
+    int indexes[WATCH_PLAYOFFS_ROWS];
+    ASSERT_EQ(current_series_entries(0, 0, indexes), 2); // seeds 0 and 3 at home, after day 100
+    EXPECT_EQ(indexes[0], 1);
+    EXPECT_EQ(indexes[1], 3);
+    ASSERT_EQ(current_series_entries(0, 1, indexes), 1);
+    EXPECT_EQ(indexes[0], 2);
+    // The second round set: its games from its first day, whichever series was shown.
+    league.postseason_teams[4] = make_team_code(0, 5);
+    league.postseason_teams[5] = make_team_code(0, 6);
+    ASSERT_EQ(current_series_entries(0, 1, indexes), 1);
+    EXPECT_EQ(indexes[0], 4);
+}
+
 } // namespace
 } // namespace vellamore

@@ -80,6 +80,7 @@ constexpr PainterEntry PAINTERS[] = {
     {27, paint_all_star_picture},
     {34, paint_watch_scores_picture},
     {35, paint_team_schedule_picture}, // the watch screens' team calendar, the same cells
+    {36, paint_current_series_picture},
     {37, paint_bracket_2_picture},
     {38, paint_bracket_4_picture},
     {40, paint_position_picker},

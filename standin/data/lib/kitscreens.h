@@ -46,6 +46,7 @@ void paint_playoff_teams_picture(KitCanvas& canvas, int image);     // 43, the b
 void paint_trophy_picture(KitCanvas& canvas, int image);            // 24, the cup
 void paint_all_star_picture(KitCanvas& canvas, int image);          // 27, the All-Star bases
 void paint_watch_scores_picture(KitCanvas& canvas, int image);      // 34, the league's scores
+void paint_current_series_picture(KitCanvas& canvas, int image);    // 36, one series
 void paint_bracket_2_picture(KitCanvas& canvas, int image);         // 37, two teams a league
 void paint_bracket_4_picture(KitCanvas& canvas, int image);         // 38, four teams a league
 

@@ -239,3 +239,15 @@ void paint_all_star_picture(KitCanvas& c, int image) {
 }
 
 } // namespace vellamore
+
+namespace vellamore {
+
+// The current series: nine game rows, each with the picture, the two teams and the results or
+// the starters.
+void paint_current_series_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    frame(c, 185, 80, 440, 37 * 9 + 8);
+    for (int r = 0; r < 9; ++r) well(c, 190, 87 + 37 * r, 430, 32);
+}
+
+} // namespace vellamore
