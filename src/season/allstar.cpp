@@ -10,6 +10,7 @@
 #include "model/roster.h"
 #include "model/stload.h"
 #include "model/universe.h"
+#include "platform/files.h"
 #include "season/startnew.h"
 
 namespace vellamore {
@@ -225,7 +226,7 @@ void fill_all_star_team(int league, int basis, TeamRecord& all_star) {
     all_star.team_code = league == 0 ? ALL_STAR_FIRST : ALL_STAR_SECOND;
 }
 
-void build_all_star_teams(int basis) {
+bool build_all_star_teams(int basis) {
     free_all_star_teams();
     all_star_home = std::make_unique<TeamRecord>();
     all_star_visitors = std::make_unique<TeamRecord>();
@@ -250,8 +251,10 @@ void build_all_star_teams(int basis) {
     auto_manage_team(visitors);
     heal_all(home);
     heal_all(visitors);
-    write_all_star_team(home, 1);
-    write_all_star_team(visitors, 0);
+    // A file that cannot be written is the caller's to tell: what was played since the start
+    // must not be lost to a fatal end.
+    return host::write_file_atomic(ALL_STAR_HOME_FILE, &home, sizeof(TeamRecord)) &&
+           host::write_file_atomic(ALL_STAR_VISITORS_FILE, &visitors, sizeof(TeamRecord));
 }
 
 void free_all_star_teams() {

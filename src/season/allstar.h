@@ -30,8 +30,9 @@ extern std::uint8_t all_star_basis;
 
 // Builds, fills, manages and writes both All-Star teams on the block of the basis; the two
 // records are held here and home_team / visiting_team point at them until
-// free_all_star_teams. The current universe and the team cache must be loaded.
-void build_all_star_teams(int basis);
+// free_all_star_teams. The current universe and the team cache must be loaded. False when a
+// file could not be written (the records are held all the same).
+bool build_all_star_teams(int basis);
 // Releases the two records (home_team / visiting_team are cleared when they point at them).
 void free_all_star_teams();
 

@@ -13,6 +13,7 @@
 #include "engine/pitching.h"
 #include "engine/watchhook.h"
 #include "generic/random.h"
+#include "generic/scrolbar.h"
 #include "model/fixed_text.h"
 #include "model/roster.h"
 #include "model/stload.h"
@@ -388,6 +389,8 @@ int day_games_played() {
                : 0;
 }
 
+void forget_shown_watch_screen() { last_shown_screen = NOT_SHOWN; }
+
 int refresh_watch_screen(std::uint8_t* watch_league, std::uint8_t* watch_selection,
                          std::uint8_t* watch_screen, int flags) {
     if (current_universe == nullptr) return RESULT_STAY;
@@ -401,6 +404,11 @@ int refresh_watch_screen(std::uint8_t* watch_league, std::uint8_t* watch_selecti
             *watch_selection = 0;
             *watch_league = 0;
         }
+    }
+    // Only the scores keep their list's place between refreshes.
+    if (*watch_screen != SCREEN_WATCH_SCORES) {
+        list_first_row = 0;
+        list_thumb_percent = 0;
     }
     if (*watch_screen != last_shown_screen || *watch_league != last_shown_league ||
         *watch_selection != last_shown_selection) {

@@ -66,6 +66,8 @@ void store_game_result(LeagueRecord& league, int index);
 // codes; a pointer stays as it is when the code has no cached team.
 void load_game_team_pointers();
 
+// The next refresh redraws the watch screen fully (after a screen drawn over it).
+void forget_shown_watch_screen();
 // Shows and polls the watch screen (season_ui.refresh_watch): the bracket screens take over
 // once a series is set; a change of screen, league or selection since the last refresh asks
 // for a full redraw (flags bit 1). The engine calls it after every simulated plate appearance

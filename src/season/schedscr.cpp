@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/initgame.h"
 #include "generic/animate.h"
 #include "generic/font.h"
 #include "generic/input.h"
@@ -71,6 +72,8 @@ const TeamRecord* team_of_code(std::uint8_t code) {
     return cached_team(team_code_league(code) * LEAGUE_TEAMS + team_code_index(code));
 }
 
+} // namespace
+
 void draw_at(int x, int y, std::uint8_t font, std::uint8_t ink, const char* text) {
     draw_text(TextStyle{font, ink, NO_SHADOW, ALIGN_LEFT, ALIGN_LEFT}, y, x, text);
 }
@@ -89,6 +92,8 @@ int sprite_height(int frame) {
     return sprite != nullptr ? sprite->height() : 0;
 }
 void draw_sprite(int frame, int x, int y) { draw_sprite_frame(SPRITE_SET_MISC2, frame, y, x, work_screen); }
+
+namespace {
 
 // ---- The calendars ----
 
@@ -260,10 +265,11 @@ void league_schedule_text(int field, int, TextStyle& style, char* text) {
 
 // A played game's box score from the archive. RESULT_STAY when it is not there or the box
 // score comes back to this screen.
-int show_archived_box_score(const ScheduleEntry& entry, void (*redraw)()) {
+int show_archived_box_score(const ScheduleEntry& entry, void (*redraw)(),
+                            BoxScoreFunction show = nullptr) {
     const int index = find_special_game(entry);
     if (index < 0) return RESULT_STAY;
-    const int result = show_box_score(0, static_cast<std::uint32_t>(index));
+    const int result = (show != nullptr ? show : show_archived_box_score_entry)(0, index);
     if (result == LEAGUE_SCHEDULE_CODE || result == RESULT_ACCEPT) {
         redraw();
         return RESULT_STAY;
@@ -448,7 +454,16 @@ void team_schedule_text(int field, int, TextStyle& style, char* text) {
     }
 }
 
-int act_on_team_day(int cell) {
+// The game the day loop is playing right now: its entry is not played yet, but its mark must
+// stay as it was when the game began.
+bool game_under_way(const ScheduleEntry& entry) {
+    return game_record != nullptr && current_universe != nullptr &&
+           entry.day == current_universe->current_day && entry.home == game_record->home_code &&
+           entry.visitor == game_record->visiting_code;
+}
+
+int act_on_team_day(int cell, void (*after_box_score)() = team_schedule_after_box_score,
+                    BoxScoreFunction show = nullptr) {
     const int day = cell_day(team_calendar, cell);
     if (day < 0) return RESULT_STAY;
     const std::uint16_t season_day = season_day_of_date(team_calendar.shown_month, static_cast<unsigned>(day));
@@ -462,8 +477,8 @@ int act_on_team_day(int cell) {
         ScheduleEntry& entry = team_schedule_league(team_shown, season_day).schedule[index];
         if ((entry.flags & SCHEDULE_PLAYED) != 0) {
             if ((entry.flags & SCHEDULE_ARCHIVED) != 0)
-                result = show_archived_box_score(entry, team_schedule_after_box_score);
-        } else {
+                result = show_archived_box_score(entry, after_box_score, show);
+        } else if (!game_under_way(entry)) {
             toggle_game_mark(entry);
         }
     }
@@ -623,6 +638,26 @@ bool probable_starter(const LeagueRecord& league, const ScheduleEntry& entry, co
     player_full_name(pitcher, name);
     hand_letter(player_throws(pitcher), hand);
     return true;
+}
+
+int show_archived_box_score_entry(int archive, int index) {
+    if (index < 0) return RESULT_STAY;
+    return show_box_score(archive, static_cast<std::uint32_t>(index));
+}
+
+void draw_team_calendar(std::uint8_t code, unsigned month) {
+    team_shown = code;
+    team_part = 0;
+    team_calendar.shown_month = month;
+    for (int cell = 0; cell < DAY_CELLS; ++cell) draw_team_cell(cell, 0);
+}
+
+int act_on_team_calendar_cell(int cell, void (*after_box_score)(), BoxScoreFunction show) {
+    return act_on_team_day(cell, after_box_score, show);
+}
+
+const char* month_tab_label(int k) {
+    return k >= 0 && k < MONTH_BUTTONS ? MONTH_LABELS[static_cast<std::size_t>(k)] : "";
 }
 
 void register_schedule_screens() {

@@ -83,6 +83,26 @@ int rotation_size(const TeamRecord& team);
 bool probable_starter(const LeagueRecord& league, const ScheduleEntry& entry,
                       const TeamRecord& team, std::uint8_t code, char* name, char* hand);
 
+// Drawing on the work screen as the schedules draw their game rows: a left-aligned text, a
+// number in the thin font, and a sprite of sprite set 1 (FRAME_*).
+void draw_at(int x, int y, std::uint8_t font, std::uint8_t ink, const char* text);
+void draw_number_at(int x, int y, std::uint8_t ink, int n);
+void draw_sprite(int frame, int x, int y);
+
+// Shows the box score of the archived game at the index (archive 0: "special.b35"): a
+// screen's box-score entry, RESULT_ACCEPT (256) for its DONE, a menu code, or RESULT_STAY. The
+// schedules use show_archived_box_score_entry, the box-score screens themselves.
+using BoxScoreFunction = int (*)(int archive, int index);
+int show_archived_box_score_entry(int archive, int index);
+
+// The team calendar of the watch screens, on a screen whose fields 0..41 are the team
+// schedule's day cells: draws the team's month, and acts on a click on a cell as the team
+// schedule does (a box score shown with `show`, then after_box_score; the mark of an unplayed
+// game toggled, except that of the game being played). The month tabs' labels "APR".."NOV".
+void draw_team_calendar(std::uint8_t code, unsigned month);
+int act_on_team_calendar_cell(int cell, void (*after_box_score)(), BoxScoreFunction show);
+const char* month_tab_label(int k);
+
 // Puts both screens under their numbers.
 void register_schedule_screens();
 

@@ -21,6 +21,8 @@
 #include "model/team.h"
 #include "model/utility.h"
 #include "platform/files.h"
+#include "season/allstar.h"
+#include "season/allstarscr.h"
 #include "season/awards.h"
 #include "season/newscr.h"
 #include "season/seasonui.h"
@@ -348,6 +350,24 @@ int league_menu_command(int item) {
     }
 }
 
+// Season "All-Star Matchup", also reached when the day loop comes to the All-Star day: the
+// All-Star screen, then both teams built and written, then the game set-up and the hand-off.
+// A file that cannot be written is told and the screen comes back, so nothing played since the
+// start is lost.
+int run_all_star_matchup() {
+    if (all_star_matchup_possible() == 0) {
+        tell("YOU MUST HAVE TWO LEAGUES TO", "HAVE AN ALL-STAR MATCHUP.", "");
+        return MENU_TITLE_SCREEN;
+    }
+    for (;;) {
+        const int result = run_item_screen(SCREEN_ALL_STAR);
+        if (result != RESULT_ACCEPT) return result;
+        if (build_all_star_teams(all_star_basis)) return play_all_star_game();
+        free_all_star_teams();
+        tell("THE ALL-STAR TEAMS COULD NOT", "BE WRITTEN.", "");
+    }
+}
+
 int season_menu_command(int item) {
     switch (item) {
     case 0: return run_item_screen(SCREEN_PLAY_LEAGUE_GAMES);
@@ -361,8 +381,7 @@ int season_menu_command(int item) {
     case 4: return show_standings(standings_league_shown);
     case 5: return leaders_menu();
     case 6: return run_item_screen(SCREEN_GAMES_OF_NOTE);
-    // All-Star matchup: not written yet.
-    case 7: return not_available(MENU_SEASON, item);
+    case 7: return run_all_star_matchup();
     default: return MENU_TITLE_SCREEN;
     }
 }

@@ -43,6 +43,7 @@
 #include "platform/files.h"
 #include "platform/headless/script.h"
 #include "model/utility.h"
+#include "season/allstarscr.h"
 #include "season/back.h"
 #include "season/newscr.h"
 #include "season/playdate.h"
@@ -50,6 +51,8 @@
 #include "season/schedscr.h"
 #include "season/standscr.h"
 #include "season/seasonui.h"
+#include "season/trophy.h"
+#include "season/watchscr.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
 #include "shell/callupscr.h"
@@ -104,11 +107,12 @@ void busy_cursor(bool busy) {
     set_cursor_image(busy ? CURSOR_BUSY : CURSOR_ARROW, 1);
 }
 
-// The season's contact with the screens: the real message box, questions, music, cursor and
-// game launcher; what has no screen yet (the watch screens, the trophy) keeps its headless
-// stand-in.
+// The season's contact with the screens: the watch screens, the trophy, the real message box,
+// questions, music, cursor and game launcher.
 void connect_season_screens() {
     season_ui = headless_season_ui();
+    season_ui.refresh_watch = refresh_watch;
+    season_ui.run_trophy_screen = run_trophy_screen;
     season_ui.play_league_game = play_league_game;
     season_ui.show_message = wait_message;
     season_ui.ask_yes_no = ask_question;
@@ -234,6 +238,9 @@ void register_program_screens() {
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();
+    register_watch_screens();
+    register_trophy_screen();
+    register_all_star_screen();
 }
 
 void connect_program_services() {

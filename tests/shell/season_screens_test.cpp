@@ -49,6 +49,14 @@ const std::vector<std::string> TO_TITLE = {"key ESC", "key UP", "key UP", "key E
 const std::vector<std::string> EXIT_TO_SYSTEM = {"expect-screen 74", "key ESC", "key UP",
                                                  "key ENTER"};
 
+// After PLAY BALL the day loop shows a watch screen and polls it once a plate appearance and
+// once a day; so many polls pass the season to its play-until day, where the loop waits on the
+// screen given for a menu choice: Main, "Main Menu".
+std::vector<std::string> watch_to_title(int polls, int screen) {
+    return {"polls " + std::to_string(polls), "expect-screen " + std::to_string(screen),
+            "key ESC", "key UP", "key UP", "key ENTER"};
+}
+
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> steps;
     for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
@@ -66,7 +74,7 @@ class SeasonScreens : public ::testing::Test {
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        if (std::getenv("KEEP_SHOTS") == nullptr) fs::remove_all(root_, ignored);
     }
     void SetUp() override {
         ASSERT_TRUE(made_) << messages_;
@@ -135,7 +143,7 @@ TEST_F(SeasonScreens, PlayBallPlaysToTheEndOfTheRegularSeasonAndTheStandingsShow
     const int code = run(joined({season_item(0),
                                  {"expect-screen 11", "click 40 280", // end of the regular season
                                   "shot " + shot("date.png").string(), "click 300 460"},
-                                 season_item(4),
+                                 watch_to_title(3000000, 37), season_item(4),
                                  {"expect-screen 0", "shot " + shot("standings.png").string(),
                                   "key F5", "expect-screen 72", "click 290 265", // the printer
                                   "expect-screen 0", "click 320 460",           // the other league
@@ -414,7 +422,7 @@ TEST_F(SeasonScreens, APlayedGameMissingFromTheArchiveShowsNoBoxScoreAndTheSched
     std::string err;
     ASSERT_EQ(run(joined({season_item(0),
                           {"expect-screen 11", "click 40 257", "click 300 460"}, // one more day
-                          EXIT_TO_SYSTEM}),
+                          watch_to_title(20000, 30), EXIT_TO_SYSTEM}),
                   &err),
               8)
         << err;
@@ -483,7 +491,7 @@ TEST_F(SeasonScreens, AMarkedGameGoesThroughTheGameDayScreensAndIsBookedAtTheNex
     EXPECT_NE(booked.runs[0], booked.runs[1]) << "a finished game has a winner";
 
     ASSERT_EQ(run(joined({season_item(0), {"expect-screen 11", "click 40 257", "click 300 460"},
-                          EXIT_TO_SYSTEM}),
+                          watch_to_title(200000, 30), EXIT_TO_SYSTEM}),
                   &err),
               8)
         << err;
@@ -497,6 +505,166 @@ TEST_F(SeasonScreens, AMarkedGameGoesThroughTheGameDayScreensAndIsBookedAtTheNex
     long losses = 0;
     count_results(*u, wins, losses);
     EXPECT_EQ(wins, losses);
+}
+
+TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt) {
+    const auto before = read_universe();
+    ASSERT_TRUE(before);
+    const std::uint16_t day = before->current_day;
+    // The status bar's buttons of the standings: WATCH LEAGUE, OTHER LEAGUE, WATCH TEAM; of
+    // the scores: WATCH TEAM, OTHER LEAGUE, WATCH STANDINGS.
+    const std::string first_button = "click 170 465";
+    const std::string middle_button = "click 315 465";
+    const std::string last_button = "click 460 465";
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 40 257", "click 300 460", // one more day
+                           "polls 20", "expect-screen 30", "shot " + shot("watch30.png").string(),
+                           first_button, "polls 2", "expect-screen 31",
+                           "shot " + shot("watch31.png").string(), middle_button, "polls 2",
+                           "expect-screen 31", "shot " + shot("watch31b.png").string(),
+                           last_button, "polls 2", "expect-screen 30", middle_button, "polls 2",
+                           "shot " + shot("watch30b.png").string(), "expect-screen 30",
+                           // WATCH TEAM asks for the team first, then shows its calendar.
+                           last_button, "polls 2", "expect-screen 5", "click 150 124", "polls 3",
+                           "expect-screen 32", "shot " + shot("watch32.png").string(),
+                           last_button, "polls 2", "expect-screen 30"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    // The game under way when the user chose "Main Menu" was finished and booked; nothing else
+    // of the day was played.
+    EXPECT_EQ(after->current_day, day);
+    int played_today = 0;
+    for (const LeagueRecord& league : after->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            if (league.schedule[i].day == day && (league.schedule[i].flags & SCHEDULE_PLAYED) != 0)
+                ++played_today;
+    EXPECT_EQ(played_today, 1);
+    long wins = 0;
+    long losses = 0;
+    count_results(*after, wins, losses);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(losses, 1);
+    // Each switch drew another picture: the scores of the other league, the standings of the
+    // other league, the team's calendar.
+    const std::string s30 = read_bytes(shot("watch30.png"));
+    const std::string s31 = read_bytes(shot("watch31.png"));
+    const std::string s31b = read_bytes(shot("watch31b.png"));
+    const std::string s30b = read_bytes(shot("watch30b.png"));
+    ASSERT_FALSE(s30.empty());
+    EXPECT_NE(s30, s31);
+    EXPECT_NE(s31, s31b);
+    EXPECT_NE(s30, s30b);
+    EXPECT_NE(read_bytes(shot("watch32.png")), s30b);
+}
+
+TEST_F(SeasonScreens, ASeasonPlayedToItsChampionShowsTheBracketsAndTheTrophy) {
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 40 349", "click 300 460", // end of season
+                           "polls 6000000", "expect-screen 25",
+                           "shot " + shot("trophy.png").string(), "key F1", "key F10", "polls 5",
+                           "expect-screen 25"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    const std::uint8_t champion = after->leagues[0].postseason_teams[POSTSEASON_OVERALL_CHAMPION];
+    ASSERT_TRUE(is_league_team_code(champion));
+    for (const LeagueRecord& league : after->leagues)
+        for (int i = 0; i < SCHEDULE_SIZE && league.schedule[i].day != SCHEDULE_UNUSED_DAY; ++i)
+            EXPECT_NE(league.schedule[i].flags & SCHEDULE_PLAYED, 0) << "entry " << i;
+    EXPECT_TRUE(fs::exists(shot("trophy.png")));
+}
+
+TEST_F(SeasonScreens, TheAllStarDayStopsOnTheAllStarScreenWhoseTeamsAreHandedToThePlayProgram) {
+    // A new season in mode 1 with an All-Star game, played to the day after it.
+    const std::vector<std::string> new_season = {"expect-screen 14", "click 480 134",
+                                                 "click 320 465",    "expect-screen 12", YES,
+                                                 "expect-screen 12", YES, "expect-screen 11"};
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(1), new_season,
+                          {"click 40 372", "click 300 460", "polls 3000000", "expect-screen 4",
+                           "shot " + shot("allstar.png").string(), "click 199 191", // this season's
+                           "click 320 465", "expect-screen 68", "click 320 465", // the options
+                           "expect-screen 6", "click 500 465", "expect-screen 7",
+                           "click 520 465"}}), // PLAY BALL on the lineups
+                  &err),
+              3)
+        << err;
+    const auto u = read_universe();
+    ASSERT_TRUE(u);
+    ASSERT_NE(u->all_star_day, 0xFFFF);
+    EXPECT_EQ(u->current_day, u->all_star_day);
+    // The home team by the year: the first league's in an odd year.
+    const bool odd_year = u->season_year % 2 == 1;
+    const char* files[2] = {"allstar1.t35", "allstar2.t35"};
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(files[n]);
+        const std::string bytes = read_bytes(work() / "teams35" / files[n]);
+        ASSERT_EQ(bytes.size(), sizeof(TeamRecord));
+        auto team = std::make_unique<TeamRecord>();
+        std::memcpy(team.get(), bytes.data(), sizeof(TeamRecord));
+        const bool first_league = (n == 0) == odd_year;
+        const std::uint8_t code = first_league ? ALL_STAR_FIRST : ALL_STAR_SECOND;
+        EXPECT_EQ(team->team_code, code);
+        EXPECT_EQ(field_text(team->name), field_text(u->leagues[first_league ? 0 : 1].name));
+        int players = 0;
+        for (int slot = 0; slot < 40; ++slot) {
+            if (team->players[0][slot].last_name[0] == 0) continue;
+            ++players;
+            for (int block = 0; block < 5; ++block) {
+                EXPECT_EQ(team->players[block][slot].team_code, code) << slot << " " << block;
+                EXPECT_EQ(team->players[block][slot].injury, 0) << slot << " " << block;
+            }
+        }
+        EXPECT_EQ(players, 25);
+    }
+
+    // The play program plays the game; the next start books it in both leagues and the
+    // next PLAY BALL goes on past the day.
+    const std::string play = "cd '" + work().string() + "' && '" +
+                             (binary_dir() / "vellamore-play").string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(play.c_str()), 0);
+    ASSERT_EQ(run(joined({season_item(0), {"expect-screen 11", "click 40 257", "click 300 460"},
+                          watch_to_title(30000, 30), EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const auto after = read_universe();
+    ASSERT_TRUE(after);
+    EXPECT_GT(after->current_day, u->all_star_day);
+    for (const LeagueRecord& league : after->leagues) {
+        bool found = false;
+        for (const ScheduleEntry& e : league.schedule)
+            if (e.day == u->all_star_day && (e.home == ALL_STAR_FIRST || e.visitor == ALL_STAR_FIRST)) {
+                found = true;
+                EXPECT_NE(e.flags & SCHEDULE_PLAYED, 0);
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(SeasonScreens, AnAllStarMatchupNeedsTwoLeaguesWithTeams) {
+    auto u = read_universe();
+    ASSERT_TRUE(u);
+    u->leagues_in_use = 1;
+    write_universe(*u);
+    std::string err;
+    // Season "All-Star Matchup": the message, then the title screen.
+    ASSERT_EQ(run(joined({season_item(7), {"key ENTER"}, EXIT_TO_SYSTEM}), &err), 8) << err;
+    EXPECT_FALSE(fs::exists(work() / "teams35" / "allstar1.t35"));
+    u->leagues_in_use = 2;
+    u->leagues[1].division_teams[0] = u->leagues[1].division_teams[1] = u->leagues[1].division_teams[2] = 0;
+    write_universe(*u);
+    ASSERT_EQ(run(joined({season_item(7), {"key ENTER"}, EXIT_TO_SYSTEM}), &err), 8) << err;
+    EXPECT_FALSE(fs::exists(work() / "teams35" / "allstar1.t35"));
 }
 
 } // namespace

@@ -85,6 +85,13 @@ constexpr PainterEntry PAINTERS[] = {
     {21, paint_ballpark_picture},
     {22, paint_title_picture},
     {23, paint_load_game_picture},
+    {24, paint_trophy_picture},
+    {27, paint_all_star_picture},
+    {34, paint_watch_scores_picture},
+    {35, paint_team_schedule_picture}, // the watch screens' team calendar, the same cells
+    {36, paint_current_series_picture},
+    {37, paint_bracket_2_picture},
+    {38, paint_bracket_4_picture},
     {39, paint_leaders_picture},
     {40, paint_position_picker},
     {41, paint_create_universe_picture},

@@ -67,5 +67,11 @@ void paint_pitcher_colors_picture(KitCanvas& canvas, int image);  // 78, team co
 // The manager screens (kitmanager.cpp).
 void paint_player_roster_picture(KitCanvas& canvas, int image);  // 56, the player roster
 void paint_pitching_staff_picture(KitCanvas& canvas, int image); // 57, the pitching staff
+void paint_trophy_picture(KitCanvas& canvas, int image);            // 24, the cup
+void paint_all_star_picture(KitCanvas& canvas, int image);          // 27, the All-Star bases
+void paint_watch_scores_picture(KitCanvas& canvas, int image);      // 34, the league's scores
+void paint_current_series_picture(KitCanvas& canvas, int image);    // 36, one series
+void paint_bracket_2_picture(KitCanvas& canvas, int image);         // 37, two teams a league
+void paint_bracket_4_picture(KitCanvas& canvas, int image);         // 38, four teams a league
 
 } // namespace vellamore

@@ -170,3 +170,84 @@ void paint_playoff_teams_picture(KitCanvas& c, int image) {
 }
 
 } // namespace vellamore
+
+namespace vellamore {
+
+void paint_watch_scores_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 30, 88, "GAMES PLAYED");
+    heading(c, 365, 88, "YESTERDAY'S GAMES");
+    well(c, 28, 100, 270, 29 * 11 - 1);
+    well(c, 365, 100, 260, 29 * 10 - 1);
+}
+
+// The name boxes of a bracket: a box for the name with its record beneath.
+void bracket_box(KitCanvas& c, int left, int top) { well(c, left, top, 150, 27); }
+
+void paint_bracket_2_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    for (int top : {110, 170, 290, 350}) bracket_box(c, 30, top);
+    for (int top : {140, 320}) bracket_box(c, 245, top);
+    bracket_join(c, 180, 110, 170, 245, 140);
+    bracket_join(c, 180, 290, 350, 245, 320);
+    bracket_join(c, 395, 140, 320, 440, 230);
+    heading(c, 440, 215, "CHAMPION");
+    frame(c, 438, 228, 194, 34);
+}
+
+void paint_bracket_4_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    for (int first : {100, 280}) {
+        for (int k = 0; k < 4; ++k) bracket_box(c, 20, first + 40 * k);
+        for (int k = 0; k < 2; ++k) bracket_box(c, 190, first + 20 + 80 * k);
+        bracket_box(c, 360, first + 60);
+        bracket_join(c, 170, first, first + 40, 190, first + 20);
+        bracket_join(c, 170, first + 80, first + 120, 190, first + 100);
+        bracket_join(c, 340, first + 20, first + 100, 360, first + 60);
+    }
+    bracket_join(c, 510, 160, 340, 520, 250);
+    heading(c, 520, 235, "CHAMPION");
+    frame(c, 518, 248, 119, 34);
+}
+
+} // namespace vellamore
+
+namespace vellamore {
+
+// The cup's place: the trophy movie plays in the frame; the champion's name goes beneath it.
+void paint_trophy_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    frame(c, 179, 70, 282, 344);
+    heading_centred(c, 320, 396, "CHAMPIONS");
+}
+
+} // namespace vellamore
+
+namespace vellamore {
+
+// The three bases of the All-Star selection, each with its check box to the left.
+void paint_all_star_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 189, 130, "CHOOSE THE ALL-STARS ON");
+    constexpr std::array<std::string_view, 3> bases = {
+        "HISTORICAL STATISTICS", "THIS SEASON'S STATISTICS", "CAREER STATISTICS"};
+    for (std::size_t k = 0; k < bases.size(); ++k) {
+        const int top = 154 + 26 * static_cast<int>(k);
+        well(c, 189, top + 1, 21, 21);
+        label(c, 216, top + 6, bases[k]);
+    }
+}
+
+} // namespace vellamore
+
+namespace vellamore {
+
+// The current series: nine game rows, each with the picture, the two teams and the results or
+// the starters.
+void paint_current_series_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    frame(c, 185, 80, 440, 37 * 9 + 8);
+    for (int r = 0; r < 9; ++r) well(c, 190, 87 + 37 * r, 430, 32);
+}
+
+} // namespace vellamore
