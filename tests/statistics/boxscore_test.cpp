@@ -21,6 +21,7 @@
 #include "statistics/boxprint.h"
 #include "statistics/getbox.h"
 #include "statistics/pitbox.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
@@ -291,9 +292,9 @@ TEST_F(BoxPrintTest, TwelveInningsHeadTheLineScoreWithInningsThreeToTwelve) {
 
 TEST_F(BoxPrintTest, TwoPrintoutsAppendToOneFileAndAnEmptyNameGoesToThePrinter) {
     const fs::path saved = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "vellamore-boxprint";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    // A directory of its own: tests run in parallel processes.
+    const fs::path dir = testing::make_temp_dir("vellamore-boxprint");
+    ASSERT_FALSE(dir.empty());
     fs::current_path(dir);
     EXPECT_EQ(print_box_score("GAMES"), 1);
     EXPECT_EQ(print_box_score("GAMES"), 1);
@@ -320,8 +321,9 @@ class BoxArchiveButtons : public BoxScoreTest {
     void SetUp() override {
         BoxScoreTest::SetUp();
         saved_cwd_ = fs::current_path();
-        root_ = fs::temp_directory_path() / "vellamore-boxbuttons";
-        fs::remove_all(root_);
+        // A directory of its own: the fixture's tests run in parallel processes.
+        root_ = testing::make_temp_dir("vellamore-boxbuttons");
+        ASSERT_FALSE(root_.empty());
         fs::create_directories(root_ / "teams35" / "ALPHA");
         fs::current_path(root_);
         universe_ = std::make_unique<UniverseRecord>();

@@ -13,6 +13,7 @@
 #include "model/fixed_text.h"
 #include "statistics/hhstats.h"
 #include "statistics/newplay.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
@@ -20,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(HeadToHeadPair, ReadsTheEntryOfTheIdsAndZerosForIdsWithoutOne) {
-    const fs::path file = fs::temp_directory_path() / "vellamore-h2h.dat";
+    const fs::path dir = testing::make_temp_dir("vellamore-h2h");
+    ASSERT_FALSE(dir.empty());
+    const fs::path file = dir / "hhstats.dat";
     {
         std::string bytes(HHSTATS_FILE_SIZE, '\0');
         const unsigned char entry[8] = {10, 0, 4, 1, 0, 1, 2, 3};
@@ -68,7 +71,7 @@ TEST(HeadToHeadPair, ReadsTheEntryOfTheIdsAndZerosForIdsWithoutOne) {
     }
     head_to_head_view = HeadToHeadView{};
     close_head_to_head_file();
-    fs::remove(file);
+    fs::remove_all(dir);
 }
 
 class PlayerListTest : public ::testing::Test {
