@@ -11,7 +11,7 @@
 #include "generic/screens2.h"
 #include "generic/sctrans.h"
 #include "generic/vga.h"
-#include "manager/prospect.h"
+#include "manager/verdict.h"
 #include "shell/barkeys.h"
 
 namespace vellamore {

@@ -1,4 +1,4 @@
-#include "manager/prospect.h"
+#include "manager/verdict.h"
 
 #include <gtest/gtest.h>
 
