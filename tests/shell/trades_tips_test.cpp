@@ -1,6 +1,6 @@
 // The trades screen and the manager tips in the whole program, run headless with a script
 // from the title screen. "system.35" names the user's team and the trade pair (the first two
-// teams); the two teams are brought to 16 pitchers, since the stand-in teams hold 18 and no
+// teams); the teams are brought to 16 pitchers, since the stand-in teams hold 18 and no
 // trade of theirs would pass the roster limits. The team files are checked after Exit to
 // System; the tips are checked by the clip file they open and by shots.
 #include <gtest/gtest.h>
@@ -41,13 +41,14 @@ constexpr std::uint8_t TEAM_A = 0;
 constexpr std::uint8_t TEAM_B = 1;
 constexpr int EXIT_TO_SYSTEM = 8;
 
-// From the title screen to a Manager item (the fourth menu).
-std::vector<std::string> manager_item(int item) {
-    std::vector<std::string> steps = {"expect-screen 74", "key ESC", "key RIGHT", "key RIGHT", "key RIGHT"};
+// From a screen to a Manager item (the fourth menu); from the title screen with the check.
+std::vector<std::string> to_manager_item(int item) {
+    std::vector<std::string> steps = {"key ESC", "key RIGHT", "key RIGHT", "key RIGHT"};
     for (int i = 0; i < item; ++i) steps.push_back("key DOWN");
     steps.push_back("key ENTER");
     return steps;
 }
+std::vector<std::string> manager_item(int item) { return joined({{"expect-screen 74"}, to_manager_item(item)}); }
 const std::vector<std::string> EXIT_FROM_SCREEN = {"key ESC", "key UP", "key ENTER"};
 
 std::string click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y); }
@@ -132,7 +133,9 @@ class Trades : public ::vellamore::testing::ProgramTree<Trades> {
         system->trade_teams[0] = TEAM_A;
         system->trade_teams[1] = TEAM_B;
         write_record(work() / "system.35", *system);
-        for (std::uint8_t code : {TEAM_A, TEAM_B}) bring_to_16_pitchers(team_file(code));
+        // Every team, so that a pair chosen on the screen can trade too.
+        for (const auto& entry : fs::directory_iterator(work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY)))
+            if (entry.path().extension() == ".t35") bring_to_16_pitchers(entry.path());
     }
 
     template <typename Record> static void write_record(const fs::path& path, const Record& record) {
@@ -233,12 +236,14 @@ TEST_F(Trades, OneSidedTradeLeavesAPlaceholderThatTheRosterLaterRemoves) {
     const int free_b = first_free_slot(*b);
     ASSERT_GE(free_b, 0);
 
-    // A REJECT in between clears the offer and the acceptance: both are needed again.
+    // A REJECT in between clears the offer and the acceptance: both are needed again. The
+    // user's team is loaded by the roster first; opened again after the trade, the roster
+    // stores that team when it is left: it must be the traded one.
     std::string err;
-    ASSERT_EQ(run(joined({manager_item(6),
+    ASSERT_EQ(run(joined({manager_item(0), {"expect-screen 54"}, to_manager_item(6),
                           {"expect-screen 57", click_list_row(0, 0), click_offer(0, 0), ACCEPT_A, REJECT, ACCEPT_B,
                            click_list_row(0, 0), click_offer(0, 0), ACCEPT_B, ACCEPT_A, "expect-screen 57"},
-                          EXIT_FROM_SCREEN}),
+                          to_manager_item(0), {"expect-screen 54"}, EXIT_FROM_SCREEN}),
                   &err),
               EXIT_TO_SYSTEM)
         << err;
@@ -254,8 +259,8 @@ TEST_F(Trades, OneSidedTradeLeavesAPlaceholderThatTheRosterLaterRemoves) {
     EXPECT_EQ(b_after->players[PLAYER_BLOCK_HISTORICAL][free_b].team_code, TEAM_B);
     EXPECT_EQ(count_position_players(*b_after), count_position_players(*b) + 1);
 
-    // The user's team shows the trade at once: the roster exchanges the placeholder for a
-    // reserve, and the slot is left empty and in no table.
+    // Later the roster exchanges the placeholder for a reserve: the slot is left empty and in
+    // no table.
     std::uint8_t rows[TEAM_PLAYER_SLOTS];
     list_batters(*a_after, rows, 0);
     const int placeholder_row = row_of(rows, leaving);
@@ -306,6 +311,43 @@ TEST_F(Trades, RefusedTradeChangesNothingAndAnotherTradeNeedsBothAcceptancesAgai
     EXPECT_EQ(count_pitchers(*a_after), 16);
     EXPECT_EQ(count_pitchers(*b_after), 16);
     EXPECT_EQ(count_position_players(*b_after), count_position_players(*b));
+}
+
+TEST_F(Trades, AnotherPairChosenWithF6IsStoredAndTradesWithoutTouchingTheFirst) {
+    const std::string a_before = read_bytes(team_file(TEAM_A));
+    const std::string b_before = read_bytes(team_file(TEAM_B));
+    // The picker's third and fourth rows; position players of a kind change slots, which
+    // needs no free slot.
+    std::string err;
+    ASSERT_EQ(run(joined({manager_item(6),
+                          {"expect-screen 57", click_list_row(0, 0), click_offer(0, 0), "key F6", "expect-screen 5",
+                           "click 150 152", "click 150 166", "polls 3", "expect-screen 57", click_list_row(0, 0),
+                           click_offer(0, 0), click_list_row(1, 0), click_offer(1, 0), ACCEPT_A, ACCEPT_B,
+                           "expect-screen 57"},
+                          EXIT_FROM_SCREEN}),
+                  &err),
+              EXIT_TO_SYSTEM)
+        << err;
+    const auto system = read_whole_record<SystemRecord>(work() / "system.35");
+    ASSERT_TRUE(system);
+    const std::uint8_t c = system->trade_teams[0];
+    const std::uint8_t d = system->trade_teams[1];
+    ASSERT_TRUE(c != TEAM_A && c != TEAM_B && d != TEAM_A && d != TEAM_B && c != d) << int(c) << " " << int(d);
+    EXPECT_EQ(read_bytes(team_file(TEAM_A)), a_before);
+    EXPECT_EQ(read_bytes(team_file(TEAM_B)), b_before);
+
+    // The new pair's first listed position players changed places; the pristine tree has them.
+    const auto c_after = read_team(c);
+    const auto d_after = read_team(d);
+    ASSERT_TRUE(c_after && d_after);
+    std::uint8_t rows_c[TEAM_PLAYER_SLOTS], rows_d[TEAM_PLAYER_SLOTS];
+    const auto c_before = read_whole_record<TeamRecord>(root_ / "pristine" / team_file(c).lexically_relative(work()));
+    const auto d_before = read_whole_record<TeamRecord>(root_ / "pristine" / team_file(d).lexically_relative(work()));
+    ASSERT_TRUE(c_before && d_before);
+    list_batters(*c_before, rows_c, 0);
+    list_batters(*d_before, rows_d, 0);
+    EXPECT_EQ(last_name(*c_after, rows_c[0]), last_name(*d_before, rows_d[0]));
+    EXPECT_EQ(last_name(*d_after, rows_d[0]), last_name(*c_before, rows_c[0]));
 }
 
 class ManagerTips : public ::vellamore::testing::ProgramTree<ManagerTips> {
