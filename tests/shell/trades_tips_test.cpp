@@ -189,13 +189,20 @@ TEST_F(Trades, StartersOfBothTeamsChangePlacesAndKeepTheirRotationPlaces) {
     ASSERT_TRUE(row_a >= 0 && row_a < TRADE_LIST_ROWS && row_b >= 0 && row_b < TRADE_LIST_ROWS);
     const std::string name_a = last_name(*a, starter_a);
     const std::string name_b = last_name(*b, starter_b);
+    const int withdrawn_row = row_a == 0 ? 1 : 0;
+    const std::uint8_t withdrawn = rows_a[withdrawn_row];
 
-    // ACCEPT A before the offers are made stays in force; the second acceptance trades.
+    // ACCEPT A before the offers are made stays in force; a second pitcher offered and dragged
+    // back from his offer to an empty one is withdrawn; the second acceptance trades.
     const fs::path offered = shot("offered.png");
+    const int offer_x = TRADE_SIDE_LEFT[0] + 60;
+    const std::string drag_back = "drag " + std::to_string(offer_x) + " " + std::to_string(TRADE_OFFER_TOP + 20) +
+                                  " " + std::to_string(offer_x) + " " + std::to_string(TRADE_OFFER_TOP + 34);
     std::string err;
     ASSERT_EQ(run(joined({manager_item(6),
                           {"expect-screen 57", SEE_PITCHERS, ACCEPT_A, click_list_row(0, row_a), click_offer(0, 0),
-                           click_list_row(1, row_b), click_offer(1, 0), "shot " + offered.string(), ACCEPT_B,
+                           click_list_row(0, withdrawn_row), click_offer(0, 1), drag_back, click_list_row(1, row_b),
+                           click_offer(1, 0), "shot " + offered.string(), ACCEPT_B,
                            "expect-screen 57"},
                           EXIT_FROM_SCREEN}),
                   &err),
@@ -212,6 +219,7 @@ TEST_F(Trades, StartersOfBothTeamsChangePlacesAndKeepTheirRotationPlaces) {
     EXPECT_EQ(b_after->players[PLAYER_BLOCK_HISTORICAL][starter_b].team_code, TEAM_B);
     EXPECT_EQ(count_pitchers(*a_after), 16);
     EXPECT_EQ(count_pitchers(*b_after), 16);
+    EXPECT_EQ(last_name(*a_after, withdrawn), last_name(*a, withdrawn));
 
     // Before the trade both offers showed on the offer rows (their fill), and the list of
     // pitchers carried its ERA heading's ink.
@@ -348,6 +356,25 @@ TEST_F(Trades, AnotherPairChosenWithF6IsStoredAndTradesWithoutTouchingTheFirst) 
     list_batters(*d_before, rows_d, 0);
     EXPECT_EQ(last_name(*c_after, rows_c[0]), last_name(*d_before, rows_d[0]));
     EXPECT_EQ(last_name(*d_after, rows_d[0]), last_name(*c_before, rows_c[0]));
+}
+
+TEST_F(Trades, RestoreTakesBothTeamsBackAndTheCardAndHelpReturnToTheScreen) {
+    const std::string a_before = read_bytes(team_file(TEAM_A));
+    const std::string b_before = read_bytes(team_file(TEAM_B));
+    const std::string restore_button = click(400, 465);
+    std::string err;
+    ASSERT_EQ(run(joined({manager_item(6),
+                          {"expect-screen 57", click_list_row(0, 0), click_offer(0, 0), click_list_row(1, 0),
+                           click_offer(1, 0), ACCEPT_A, ACCEPT_B, restore_button, "expect-screen 57",
+                           "r" + click_list_row(1, 0), "polls 3", "expect-screen 101", "click 115 414", "polls 3",
+                           "expect-screen 57", "key F10", "expect-screen 27", "click 410 465", "polls 3",
+                           "expect-screen 57"},
+                          EXIT_FROM_SCREEN}),
+                  &err),
+              EXIT_TO_SYSTEM)
+        << err;
+    EXPECT_EQ(read_bytes(team_file(TEAM_A)), a_before);
+    EXPECT_EQ(read_bytes(team_file(TEAM_B)), b_before);
 }
 
 class ManagerTips : public ::vellamore::testing::ProgramTree<ManagerTips> {
