@@ -562,6 +562,28 @@ TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt
     EXPECT_NE(read_bytes(shot("watch32.png")), s30b);
 }
 
+// Played to April 19, the scores list holds more games than its eleven rows: a click below the
+// bar's thumb moves it a page on (other rows, the thumb lower), one above it a page back.
+TEST_F(SeasonScreens, TheScoresListScrollsWithItsBar) {
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 485 315", "click 300 460", "polls 300000",
+                           "expect-screen 30", "click 170 465", "polls 2", "expect-screen 31",
+                           "move 600 300", "polls 2", "shot " + shot("scores_top.png").string(),
+                           "click 308 390", "polls 3", "move 600 300", "polls 2",
+                           "shot " + shot("scores_page.png").string(), "click 308 120", "polls 3",
+                           "move 600 300", "polls 2", "shot " + shot("scores_back.png").string(),
+                           "expect-screen 31"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const std::string top = read_bytes(shot("scores_top.png"));
+    ASSERT_FALSE(top.empty());
+    EXPECT_NE(read_bytes(shot("scores_page.png")), top);
+    EXPECT_EQ(read_bytes(shot("scores_back.png")), top);
+}
+
 TEST_F(SeasonScreens, ASeasonPlayedToItsChampionShowsTheBracketsAndTheTrophy) {
     std::string err;
     ASSERT_EQ(run(joined({season_item(0),
