@@ -14,6 +14,7 @@
 #include "generic/menus.h"
 #include "generic/screens2.h"
 #include "generic/scrolbar.h"
+#include "generic/system.h"
 #include "generic/sctrans.h"
 #include "generic/vga.h"
 #include "model/boxarch.h"
@@ -925,6 +926,19 @@ int count_played_to_day(int league) {
          ++i)
         if (entry_played(l.schedule[i])) ++count;
     return count;
+}
+
+int run_screen_for_five_seconds() {
+    const ScreenDescriptor* screen = current_screen;
+    if (screen == nullptr || screen->run == nullptr) return RESULT_CANCEL;
+    start_seconds_timer();
+    int result = RESULT_STAY;
+    do {
+        screen_redrawn = 0;
+        result = screen->run(poll_input());
+        if (screen_redrawn != 0) present_screen();
+    } while ((result & RESULT_STAY) != 0 && seconds_elapsed(5) == 0);
+    return result;
 }
 
 int played_series_games(std::uint8_t code) {
