@@ -673,6 +673,23 @@ TEST_F(SeasonScreens, TheAllStarDayStopsOnTheAllStarScreenWhoseTeamsAreHandedToT
     }
 }
 
+// An All-Star file that cannot be written (a directory stands in its place): PLAY BALL tells
+// so and the screen comes back; nothing is handed to the play program, and Main "Exit to
+// System" (the bar opened with the mouse: Esc stays on the screen) ends the program.
+TEST_F(SeasonScreens, AnAllStarTeamThatCannotBeWrittenIsToldAndTheScreenStays) {
+    fs::create_directories(work() / "teams35" / "allstar1.t35");
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(7),
+                          {"expect-screen 4", "click 320 465", "polls 3",
+                           "shot " + shot("allstar_failed.png").string(), "key ENTER", "polls 3",
+                           "expect-screen 4", "drag 35 10 50 181", "polls 3"}}),
+                  &err),
+              8)
+        << err;
+    EXPECT_TRUE(fs::is_directory(work() / "teams35" / "allstar1.t35"));
+    EXPECT_TRUE(fs::exists(shot("allstar_failed.png")));
+}
+
 TEST_F(SeasonScreens, AnAllStarMatchupNeedsTwoLeaguesWithTeams) {
     auto u = read_universe();
     ASSERT_TRUE(u);
