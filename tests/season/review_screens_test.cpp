@@ -2,6 +2,7 @@
 // below the list's count, the award and inductee lines, and both leagues' award fields.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,24 @@ TEST(InducteeLine, NamePositionTeamYearsAndInduction) {
     entry.years = 14;
     entry.induction_year = 2031;
     EXPECT_EQ(inductee_line(entry), "Bob McDonald, P ALPHAS 14 years played, inducted in 2031");
+}
+
+// Damaged entries: names and abbreviations that fill their fields without an end stay within
+// them, and an unknown position code shows no position.
+TEST(DamagedEntries, TextsStayWithinTheirFields) {
+    AwardEntry award{};
+    std::memset(award.name, 'A', sizeof award.name);
+    std::memset(award.abbreviation, 'B', sizeof award.abbreviation);
+    award.value = 7;
+    EXPECT_EQ(award_line(award, AWARD_HOME_RUNS), "A" + std::string(23, 'a') + ", BBBB 7");
+    HallOfFameEntry inductee{};
+    std::memset(inductee.name, 'C', sizeof inductee.name);
+    std::memset(inductee.team_name, 'D', sizeof inductee.team_name);
+    inductee.position = 200;
+    inductee.years = 10;
+    inductee.induction_year = 2000;
+    EXPECT_EQ(inductee_line(inductee), "C" + std::string(23, 'c') + ",  " + std::string(15, 'D') +
+                                           " 10 years played, inducted in 2000");
 }
 
 // The second league's awards are entries 8..15; a category nobody won shows empty; the list
