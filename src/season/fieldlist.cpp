@@ -7,7 +7,9 @@
 #include "generic/input.h"
 #include "generic/menubar2.h"
 #include "generic/menus.h"
+#include "generic/print.h"
 #include "generic/screens2.h"
+#include "generic/scrolbar.h"
 #include "generic/sctrans.h"
 #include "generic/vga.h"
 
@@ -63,6 +65,45 @@ char* copy_text(char* out, std::size_t size, std::string_view text) {
 
 void restrict_options_menu_to_music() {
     for (int mask : {0xfffe, 0xffef, 0xfff1, 0xffdf, 0xff7f}) set_options_menu_mask(mask);
+}
+
+void restrict_options_menu_to_print_and_music() {
+    for (int mask : {0xfffe, 0xfff1, 0xffdf, 0xff7f}) set_options_menu_mask(mask);
+}
+
+int printable_season_menu_result(int code, int screen_number, void (*redraw_after_print)(int),
+                                 int last_ignored_key, void (*redraw_after_help)()) {
+    if (code != KEY_F5) return season_menu_result(code, last_ignored_key, screen_number, redraw_after_help);
+    int menu_code = RESULT_STAY;
+    if (print_current_screen_dialog(screen_number, &menu_code) == 0) return menu_code;
+    redraw_after_print(1);
+    return RESULT_STAY;
+}
+
+void ScrolledList::reset(std::uint32_t lines) {
+    count = lines;
+    first = 0;
+    percent = 0;
+}
+
+void ScrolledList::draw_bar() const {
+    list_scroller_setup(bar_top, bar_bottom, bar_x, rows, count, first);
+}
+
+bool ScrolledList::take_mouse() {
+    return list_scroll_mouse(first, percent, bar_x, bar_top, bar_bottom, count, rows) == KEY_ENTER;
+}
+
+void ScrolledList::scroll(std::uint16_t code) {
+    std::uint16_t highlighted = NO_FIELD;
+    list_scroll_keys(first, percent, code, count, first_field, rows, bar_top, bar_bottom, bar_x,
+                     highlighted, 1);
+}
+
+int ScrolledList::line_of(int field) const {
+    if (field < first_field || field >= first_field + static_cast<int>(rows)) return -1;
+    const std::uint32_t line = first + static_cast<std::uint32_t>(field - first_field);
+    return line < count ? static_cast<int>(line) : -1;
 }
 
 } // namespace vellamore

@@ -86,5 +86,40 @@ char* copy_text(char* out, std::size_t size, std::string_view text);
 
 // Only "Music On/Off" of the Opt menu can be chosen.
 void restrict_options_menu_to_music();
+// Only "Print Options" and "Music On/Off" of the Opt menu can be chosen.
+void restrict_options_menu_to_print_and_music();
+
+// What a printable season screen does with a code from its menu bar or keys: F5 asks for the
+// target and prints the screen (redraw_after_print(1) puts the screen back over its background
+// copy; a menu choice made in the popup is returned), any other code as season_menu_result.
+int printable_season_menu_result(int code, int screen_number, void (*redraw_after_print)(int),
+                                 int last_ignored_key, void (*redraw_after_help)());
+
+} // namespace vellamore
+
+namespace vellamore {
+
+// A list shown in a run of row fields with its vertical scroll bar: the screen keeps one such
+// state for each of its lists, so that they scroll apart.
+struct ScrolledList {
+    int first_field = 0;
+    std::uint32_t rows = 0;
+    int bar_x = 0, bar_top = 0, bar_bottom = 0;
+    std::uint32_t count = 0;
+    std::uint32_t first = 0;   // the line shown in the first row
+    std::uint32_t percent = 0; // the thumb's place after a drag
+
+    // Back at the top with count lines.
+    void reset(std::uint32_t lines);
+    void draw_bar() const;
+    // Offers the mouse to the bar: true when it took it (selected_field then holds the scroll code).
+    bool take_mouse();
+    // Applies a scroll code to the list and draws its rows and bar again; any other code is
+    // left alone.
+    void scroll(std::uint16_t code);
+    // The line shown in a field of the list, or -1 for a field outside it or a row below the
+    // list's end.
+    int line_of(int field) const;
+};
 
 } // namespace vellamore

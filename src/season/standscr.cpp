@@ -123,9 +123,7 @@ void standings_10_text(int field, int column, TextStyle& style, char* text) {
     }
 }
 
-void restrict_standings_menu() {
-    for (int mask : {0xfffe, 0xfff1, 0xffdf, 0xff7f}) set_options_menu_mask(mask);
-}
+void restrict_standings_menu() { restrict_options_menu_to_print_and_music(); }
 
 void draw_standings_fields() {
     restrict_standings_menu();

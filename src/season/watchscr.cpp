@@ -14,6 +14,7 @@
 #include "generic/menus.h"
 #include "generic/screens2.h"
 #include "generic/scrolbar.h"
+#include "generic/system.h"
 #include "generic/sctrans.h"
 #include "generic/vga.h"
 #include "model/boxarch.h"
@@ -37,6 +38,15 @@ namespace {
 std::uint8_t shown_league = 0;
 std::uint8_t next_watch_screen = SCREEN_WATCH_STANDINGS;
 int played_count = 0;
+// The scroll bar of the scores' played list (eleven rows), drawn with the list's lines.
+constexpr int SCORES_BAR_X = 300;
+constexpr int SCORES_BAR_TOP = 110;
+constexpr int SCORES_BAR_BOTTOM = 400;
+
+void draw_scores_bar() {
+    list_scroller_setup(SCORES_BAR_TOP, SCORES_BAR_BOTTOM, SCORES_BAR_X, WATCH_SCORES_ROWS,
+                        static_cast<std::uint32_t>(played_count), list_first_row);
+}
 
 constexpr int ROW_LEFT = 186;
 constexpr int ROW_WIDTH = 438;
@@ -314,9 +324,10 @@ void draw_score_game(const ScheduleEntry& entry, int x, int y, bool with_date) {
         copy_text(name, sizeof name, schedule_team_name(codes[side], false));
         upcase(name);
         draw_at(x + 32, y + 2 + 12 * side, FONT_THIN, NAME_INK, name);
-        draw_number_at(x + 191, y + 2 + 12 * side, NAME_INK, entry.runs[side]);
-        draw_number_at(x + 208, y + 2 + 12 * side, NAME_INK, entry.hits[side]);
-        draw_number_at(x + 225, y + 2 + 12 * side, NAME_INK, entry.errors[side]);
+        // Runs, hits, errors: the last column ends before the played list's scroll bar.
+        draw_number_at(x + 172, y + 2 + 12 * side, NAME_INK, entry.runs[side]);
+        draw_number_at(x + 190, y + 2 + 12 * side, NAME_INK, entry.hits[side]);
+        draw_number_at(x + 208, y + 2 + 12 * side, NAME_INK, entry.errors[side]);
     }
 }
 
@@ -332,6 +343,8 @@ void draw_score_lines() {
         if (i < 0) break;
         draw_score_game(league.schedule[i], 369, 100 + 29 * k, false);
     }
+    // The lines' box restores the background over the bar: it is drawn again on top.
+    draw_scores_bar();
     request_full_transfer();
     screen_redrawn = 1;
 }
@@ -709,13 +722,15 @@ const ScreenDescriptor bracket_4_screen{
 // What a watch screen does with one event: the menu bar on Esc or a button held over a menu
 // title; a click on a button (event 13) goes to on_button; everything else stays. The menu
 // bar's F-keys stay too.
-int poll_watch_screen(int (*on_button)(int field)) {
+int poll_watch_screen(int (*on_button)(int field), int (*on_held_button)() = nullptr) {
     const int event = poll_input();
     int code = RESULT_STAY;
     if (event == KEY_ESC) {
         code = run_menu_bar(0);
     } else if (event == EVENT_MOUSE_DOWN && menu_title_at_mouse() != 0 && mouse_button_down() != 0) {
         code = run_menu_bar(1);
+    } else if (event == EVENT_MOUSE_DOWN && on_held_button != nullptr) {
+        return on_held_button();
     } else if (event == KEY_ENTER) {
         return on_button != nullptr ? on_button(selected_field) : RESULT_STAY;
     } else {
@@ -753,7 +768,28 @@ int scores_row_click(int row) {
     return result == RESULT_ACCEPT ? RESULT_STAY : result;
 }
 
+// A scroll code moves the played list; its rows, both columns and the bar are drawn again.
+int scroll_scores(std::uint16_t code) {
+    std::uint16_t highlighted = NO_FIELD;
+    list_scroll_keys(list_first_row, list_thumb_percent, code, static_cast<std::uint32_t>(played_count),
+                     WATCH_SCORES_FIRST_ROW, WATCH_SCORES_ROWS, SCORES_BAR_TOP, SCORES_BAR_BOTTOM,
+                     SCORES_BAR_X, highlighted, 0);
+    for (int field = WATCH_SCORES_FIRST_ROW; field < WATCH_SCORES_FIELDS; ++field) draw_field(field);
+    present_screen();
+    return RESULT_STAY;
+}
+
+// A button held away from the menu titles goes to the list's scroll bar first.
+int scores_held_button() {
+    if (list_scroll_mouse(list_first_row, list_thumb_percent, SCORES_BAR_X, SCORES_BAR_TOP,
+                          SCORES_BAR_BOTTOM, static_cast<std::uint32_t>(played_count),
+                          WATCH_SCORES_ROWS) == KEY_ENTER)
+        return scroll_scores(selected_field);
+    return RESULT_STAY;
+}
+
 int scores_button(int field) {
+    if (field >= SCROLL_THUMB) return scroll_scores(static_cast<std::uint16_t>(field));
     if (field >= WATCH_SCORES_FIRST_ROW && field < WATCH_SCORES_FIRST_ROW + WATCH_SCORES_ROWS)
         return scores_row_click(field - WATCH_SCORES_FIRST_ROW);
     if (field == WATCH_SCORES_WATCH_TEAM) next_watch_screen = SCREEN_WATCH_TEAM;
@@ -766,10 +802,7 @@ int scores_button(int field) {
     return RESULT_STAY;
 }
 
-// The scores' list scrolls with PgUp/PgDn by a page: the screen's own keys.
-int scores_poll() {
-    return poll_watch_screen(scores_button);
-}
+int scores_poll() { return poll_watch_screen(scores_button, scores_held_button); }
 
 // The steps every refresh entry shares: the state in, a redraw when asked, one poll, a full
 // redraw before leaving, the state out.
@@ -893,6 +926,19 @@ int count_played_to_day(int league) {
          ++i)
         if (entry_played(l.schedule[i])) ++count;
     return count;
+}
+
+int run_screen_for_five_seconds() {
+    const ScreenDescriptor* screen = current_screen;
+    if (screen == nullptr || screen->run == nullptr) return RESULT_CANCEL;
+    start_seconds_timer();
+    int result = RESULT_STAY;
+    do {
+        screen_redrawn = 0;
+        result = screen->run(poll_input());
+        if (screen_redrawn != 0) present_screen();
+    } while ((result & RESULT_STAY) != 0 && seconds_elapsed(5) == 0);
+    return result;
 }
 
 int played_series_games(std::uint8_t code) {

@@ -94,6 +94,11 @@ void bracket_record_text(int league, int slot, char* text);
 int count_played_to_day(int league);
 int played_series_games(std::uint8_t code);
 
+// Hands each polled event to the current screen's run callback, presenting when something was
+// drawn, until a result without the stay bit or until five seconds have passed; returns the
+// last result (RESULT_CANCEL without a screen).
+int run_screen_for_five_seconds();
+
 // The schedule entries the current series screen lists for the league and first-round series
 // (0: seeds 0 and 3, 1: seeds 1 and 2), up to WATCH_PLAYOFFS_ROWS, in schedule order: from the
 // first entry after the regular season in the first round, from the second round's or the

@@ -46,6 +46,7 @@
 #include "platform/headless/script.h"
 #include "model/utility.h"
 #include "season/allstarscr.h"
+#include "season/awardsscr.h"
 #include "season/back.h"
 #include "season/newscr.h"
 #include "season/playdate.h"
@@ -55,6 +56,7 @@
 #include "season/seasonui.h"
 #include "season/trophy.h"
 #include "season/watchscr.h"
+#include "season/yearinscr.h"
 #include "model/datapath.h"
 #include "editor/stadview.h"
 #include "shell/callupscr.h"
@@ -245,6 +247,8 @@ void register_program_screens() {
     register_watch_screens();
     register_trophy_screen();
     register_all_star_screen();
+    register_year_in_review_screen();
+    register_awards_screen();
 }
 
 void connect_program_services() {

@@ -194,5 +194,23 @@ TEST_F(AllStarTeamsTest, FilesByTheYearsParity) {
     }
 }
 
+// A file that cannot be written is reported to the caller, which tells the user, instead of
+// ending the program; the teams are built all the same and released by the caller.
+TEST_F(AllStarTeamsTest, AFileThatCannotBeWrittenIsReported) {
+    for (const char* blocked : {"allstar1.t35", "allstar2.t35"}) {
+        SCOPED_TRACE(blocked);
+        const auto path = work() / "teams35" / blocked;
+        std::filesystem::create_directories(path);
+        EXPECT_FALSE(build_all_star_teams(1));
+        EXPECT_NE(home_team, nullptr);
+        free_all_star_teams();
+        EXPECT_EQ(home_team, nullptr);
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        std::filesystem::remove_all(path);
+    }
+    EXPECT_TRUE(build_all_star_teams(1));
+    free_all_star_teams();
+}
+
 } // namespace
 } // namespace vellamore

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/initgame.h"
+#include "generic/screens2.h"
 #include "model/fixed_text.h"
 #include "model/player.h"
 #include "model/team.h"
@@ -75,6 +77,32 @@ TEST_F(Schedules, MarkingADoubleheaderMarksEachGameAndTheAllStarGameKeepsItsMark
     toggle_team_game_mark(7, 0, 0);
     toggle_game_mark(all_star);
     EXPECT_EQ(all_star.flags, SCHEDULE_USER_MANAGED);
+}
+
+// On the watched team's calendar a click on a day toggles that game's mark, except for the
+// game the day loop is playing now: its mark stays as it was when it began.
+TEST_F(Schedules, TheGameUnderWayKeepsItsMarkOnTheTeamCalendar) {
+    constexpr int today = 12;
+    ScheduleEntry& running = add(0, today, 0, 1);
+    ScheduleEntry& later = add(0, today + 1, 1, 2);
+    universe->current_day = today;
+    allocate_game_record();
+    game_record->home_code = 1;
+    game_record->visiting_code = 0;
+    const unsigned month = season_day_month(today, universe->season_year);
+    draw_team_calendar(1, month);
+    const auto cell_of = [&](unsigned day) {
+        return static_cast<int>(season_day_of_month(day, universe->season_year) +
+                                weekday_of_month_start(month, universe->season_year));
+    };
+    EXPECT_EQ(act_on_team_calendar_cell(cell_of(today), nullptr, nullptr), RESULT_STAY);
+    EXPECT_EQ(running.flags & SCHEDULE_USER_MANAGED, 0) << "the game being played";
+    act_on_team_calendar_cell(cell_of(today + 1), nullptr, nullptr);
+    EXPECT_EQ(later.flags & SCHEDULE_USER_MANAGED, SCHEDULE_USER_MANAGED);
+    // Once no game is under way, the same click marks it.
+    free_game_record();
+    act_on_team_calendar_cell(cell_of(today), nullptr, nullptr);
+    EXPECT_EQ(running.flags & SCHEDULE_USER_MANAGED, SCHEDULE_USER_MANAGED);
 }
 
 TEST_F(Schedules, DuringTheFinalEveryTeamsGamesAreInTheFirstLeague) {

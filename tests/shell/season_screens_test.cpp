@@ -562,6 +562,28 @@ TEST_F(SeasonScreens, TheWatchScreensSwitchInsideAGameAndAMenuChoiceStopsAfterIt
     EXPECT_NE(read_bytes(shot("watch32.png")), s30b);
 }
 
+// Played to April 19, the scores list holds more games than its eleven rows: a click below the
+// bar's thumb moves it a page on (other rows, the thumb lower), one above it a page back.
+TEST_F(SeasonScreens, TheScoresListScrollsWithItsBar) {
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(0),
+                          {"expect-screen 11", "click 485 315", "click 300 460", "polls 300000",
+                           "expect-screen 30", "click 170 465", "polls 2", "expect-screen 31",
+                           "move 600 300", "polls 2", "shot " + shot("scores_top.png").string(),
+                           "click 308 390", "polls 3", "move 600 300", "polls 2",
+                           "shot " + shot("scores_page.png").string(), "click 308 120", "polls 3",
+                           "move 600 300", "polls 2", "shot " + shot("scores_back.png").string(),
+                           "expect-screen 31"},
+                          TO_TITLE, EXIT_TO_SYSTEM}),
+                  &err),
+              8)
+        << err;
+    const std::string top = read_bytes(shot("scores_top.png"));
+    ASSERT_FALSE(top.empty());
+    EXPECT_NE(read_bytes(shot("scores_page.png")), top);
+    EXPECT_EQ(read_bytes(shot("scores_back.png")), top);
+}
+
 TEST_F(SeasonScreens, ASeasonPlayedToItsChampionShowsTheBracketsAndTheTrophy) {
     std::string err;
     ASSERT_EQ(run(joined({season_item(0),
@@ -649,6 +671,23 @@ TEST_F(SeasonScreens, TheAllStarDayStopsOnTheAllStarScreenWhoseTeamsAreHandedToT
             }
         EXPECT_TRUE(found);
     }
+}
+
+// An All-Star file that cannot be written (a directory stands in its place): PLAY BALL tells
+// so and the screen comes back; nothing is handed to the play program, and Main "Exit to
+// System" (the bar opened with the mouse: Esc stays on the screen) ends the program.
+TEST_F(SeasonScreens, AnAllStarTeamThatCannotBeWrittenIsToldAndTheScreenStays) {
+    fs::create_directories(work() / "teams35" / "allstar1.t35");
+    std::string err;
+    ASSERT_EQ(run(joined({season_item(7),
+                          {"expect-screen 4", "click 320 465", "polls 3",
+                           "shot " + shot("allstar_failed.png").string(), "key ENTER", "polls 3",
+                           "expect-screen 4", "drag 35 10 50 181", "polls 3"}}),
+                  &err),
+              8)
+        << err;
+    EXPECT_TRUE(fs::is_directory(work() / "teams35" / "allstar1.t35"));
+    EXPECT_TRUE(fs::exists(shot("allstar_failed.png")));
 }
 
 TEST_F(SeasonScreens, AnAllStarMatchupNeedsTwoLeaguesWithTeams) {

@@ -75,5 +75,7 @@ void paint_watch_scores_picture(KitCanvas& canvas, int image);      // 34, the l
 void paint_current_series_picture(KitCanvas& canvas, int image);    // 36, one series
 void paint_bracket_2_picture(KitCanvas& canvas, int image);         // 37, two teams a league
 void paint_bracket_4_picture(KitCanvas& canvas, int image);         // 38, four teams a league
+void paint_year_in_review_picture(KitCanvas& canvas, int image);    // 51, the year in review
+void paint_awards_picture(KitCanvas& canvas, int image);            // 70, awards, Hall of Fame
 
 } // namespace vellamore

@@ -251,3 +251,46 @@ void paint_current_series_picture(KitCanvas& c, int image) {
 }
 
 } // namespace vellamore
+
+namespace vellamore {
+
+namespace {
+
+// A cream panel under rows of dark text, framed like a well.
+void cream_well(KitCanvas& c, int left, int top, int width, int height) {
+    well(c, left, top, width, height);
+    canvas_fill(c, left, top, width, height, KC_ROW_FILL);
+}
+
+} // namespace
+
+// The year in review: the three lists under their headings, each in a well with its scroll bar
+// at the right.
+void paint_year_in_review_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    heading(c, 16, 88, "RETIRED PLAYERS");
+    cream_well(c, 16, 104, 562, 14 * 9 - 1);
+    heading(c, 16, 234, "SEASON RECORDS BROKEN");
+    cream_well(c, 16, 250, 562, 14 * 5 - 1);
+    heading(c, 16, 323, "CAREER RECORDS BROKEN");
+    cream_well(c, 16, 339, 562, 14 * 5 - 1);
+}
+
+// The awards: the eight awards' names at the left of both leagues' winners, and the Hall of
+// Fame's inductees beneath.
+void paint_awards_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    constexpr std::array<std::string_view, 8> awards = {
+        "MVP",           "PITCHER OF THE YEAR", "ROOKIE OF THE YEAR", "MANAGER OF THE YEAR",
+        "BATTING TITLE", "HOME RUN TITLE",      "STOLEN BASE TITLE",  "GAMES WON"};
+    constexpr std::array<int, 8> tops = {114, 128, 156, 170, 198, 226, 240, 268};
+    for (std::size_t k = 0; k < awards.size(); ++k) {
+        label(c, 16, tops[k] + 3, awards[k]);
+        cream_well(c, 170, tops[k], 225, 13);
+        cream_well(c, 405, tops[k], 225, 13);
+    }
+    heading(c, 40, 304, "INDUCTED INTO THE HALL OF FAME");
+    cream_well(c, 40, 320, 525, 14 * 5 - 1);
+}
+
+} // namespace vellamore
