@@ -158,7 +158,9 @@ TEST_F(DragTest, NearTheEdgesTheImageStaysUnderThePointer) {
         EXPECT_GT(image_top + image_height, c.y);
         // After the drop the arrow is where the image's arrow was.
         EXPECT_EQ(mouse_state.mouse_x, arrow_x);
-        if (c.arrow_fits) EXPECT_EQ(mouse_state.mouse_y, arrow_y);
+        if (c.arrow_fits) {
+            EXPECT_EQ(mouse_state.mouse_y, arrow_y);
+        }
         host::pump_events();
     }
     host::remove_poll_hook(note_drag_place);
