@@ -110,6 +110,7 @@ constexpr PainterEntry PAINTERS[] = {
     {57, paint_pitching_staff_picture},
     {64, paint_team_names_picture},
     {65, paint_assign_stadiums_picture},
+    {68, paint_import_picture},
     {69, paint_batter_colors_picture},
     {71, paint_configuration_picture},
     {72, paint_card_page},
