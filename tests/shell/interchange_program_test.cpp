@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,35 @@ TEST_F(TextInterchange, ExportedTeamAndUniverseComeBackAsANewUniverseAndATeamOfI
                                  "imported slot " + std::to_string(slot));
         EXPECT_EQ(imported->players[0][slot].team_code, NO_TEAM);
     }
+}
+
+TEST_F(TextInterchange, TheImportScreenTellsWhatItCannotImportAndWritesNothing) {
+    // A text team file with a statistics flag of 2, and an older team file whose importer is
+    // not there yet; they list first on drive C: (capitals sort before the directories).
+    std::string team = "BAD TEAM\tBAD\tBAD\t0\tVEL\t0\t0\t2\t\r\n";
+    std::ofstream(work() / "BAD.ujt", std::ios::binary) << team;
+    std::ofstream(work() / "OLD.T30", std::ios::binary) << std::string(47743, 'x');
+    auto count_files = [] {
+        std::size_t n = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(work() / "teams35")) n += entry.is_regular_file();
+        return n;
+    };
+    const std::size_t files_before = count_files();
+    const fs::path listed = shot("listed.png"), bad = shot("bad.png"), old = shot("old.png");
+    const std::vector<std::string> help = {"key F10", "expect-screen 27", "click 410 465"};
+    std::string err;
+    ASSERT_EQ(run(joined({IMPORT_SCREEN, {"key F1", "key F5", "expect-screen 66"}, IMPORT, DRIVE_C,
+                          {"shot " + listed.string()}, list_row(0), IMPORT, {"shot " + bad.string()},
+                          {"key ENTER"}, list_row(1), IMPORT, {"shot " + old.string(), "key ENTER"}, help,
+                          {"expect-screen 66"}, EXIT_TO_SYSTEM}),
+                  &err),
+              RUN_STATE_EXIT)
+        << err;
+    EXPECT_NE(read_bytes(bad), read_bytes(listed)) << "the fault is shown";
+    EXPECT_NE(read_bytes(old), read_bytes(listed)) << "the refusal is shown";
+    EXPECT_NE(read_bytes(bad), read_bytes(old));
+    EXPECT_EQ(count_files(), files_before);
+    EXPECT_FALSE(fs::exists(universe_dir("0")));
 }
 
 } // namespace
