@@ -127,7 +127,8 @@ std::optional<Fault> read_team_line(Lines& lines, Section& section) {
     team.league = static_cast<std::uint8_t>(value);
     if (auto f = read_number(columns, 6, "DIVISION", 0xff, line, value)) return f;
     team.division = static_cast<std::uint8_t>(value);
-    if (auto f = read_number(columns, 7, "STATISTICS FLAG", 1, line, value)) return f;
+    if (auto f = read_number(columns, 7, "STATISTICS FLAG", 0xffffffffu, line, value)) return f;
+    if (value > 1) return fault_at(line, "THE STATISTICS FLAG IS NOT 0 OR 1");
     section.stats_flag = static_cast<int>(value);
     return std::nullopt;
 }

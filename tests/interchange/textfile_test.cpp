@@ -298,7 +298,7 @@ TEST_F(TextFile, ADamagedFileIsToldByLineAndWritesNothing) {
         {"a rating does not fit", false, [](Lines& l) { set_column(l, first_batting_line(l), 55, "16"); },
          "SPEED DOES NOT FIT"},
         {"a statistics flag of 2", false, [](Lines& l) { set_column(l, 0, 7, "2"); },
-         "STATISTICS FLAG DOES NOT FIT"},
+         "THE STATISTICS FLAG IS NOT 0 OR 1"},
         {"a file ending in a table", false, [](Lines& l) { l.resize(first_batting_line(l) + 3); },
          "ENDS INSIDE A TABLE"},
         {"a file ending in the manager lines", false, [](Lines& l) { l.resize(5); },
