@@ -207,11 +207,12 @@ TEST_F(TextFile, AUniverseWithAnEmptyTeamAndAVacatedSlotImportsWholeAndExportsTh
     EXPECT_EQ(first_difference(comparable(read_bytes("V.ujt"), false), comparable(text, false)), "");
 }
 
-TEST_F(TextFile, QuotedNamesAndPlayerIndexesReadAsTheRulesSay) {
+TEST_F(TextFile, QuotedNamesHandsRatingsAndPlayerIndexesReadAsTheRulesSay) {
     const auto original = kit_team(0, 0);
     Lines lines = file_lines(team_section_text(*original, TEXT_STATS_SIMULATED));
     const std::size_t first = first_batting_line(lines);
-    // A spreadsheet's quotes round the name; player indexes by position and row.
+    // A spreadsheet's quotes round the name, a switch hitter typed as S, ratings out of range;
+    // player indexes by position and row.
     struct Case {
         std::string index;
         bool pitcher;
@@ -224,7 +225,12 @@ TEST_F(TextFile, QuotedNamesAndPlayerIndexesReadAsTheRulesSay) {
         auto columns = tab_columns(lines[line]);
         columns[3] = c.pitcher ? "0" : "3";
         columns[65] = c.index;
-        if (line == first) columns[0] = "\"" + columns[0] + "\"";
+        if (line == first) {
+            columns[0] = "\"" + columns[0] + "\"";
+            columns[5] = "S";
+            columns[55] = "0";  // speed
+            columns[56] = "13"; // power
+        }
         lines[line++] = joined_columns(columns);
     }
     write_text("T.ujt", joined_lines(lines));
@@ -234,8 +240,25 @@ TEST_F(TextFile, QuotedNamesAndPlayerIndexesReadAsTheRulesSay) {
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(field_text(imported->players[0][0].last_name), field_text(original->players[0][0].last_name));
     EXPECT_EQ(field_text(imported->players[0][0].first_name), field_text(original->players[0][0].first_name));
+    const PlayerRecord& first_player = imported->players[0][0];
+    EXPECT_EQ((first_player.traits >> 1) & 3, 1) << "any letter but L bats right";
+    EXPECT_EQ(first_player.speed_power, 7 | 7 << 4) << "ratings of 0 and 13 take the defaults";
     for (std::size_t k = 0; k < std::size(cases); ++k)
         EXPECT_EQ(imported->players[0][k].player_id, cases[k].stored) << cases[k].index;
+}
+
+TEST_F(TextFile, AnExportThatCannotBeWrittenLeavesNoFile) {
+    const auto kit = kit_team(0, 0);
+    for (std::uint64_t step : {1, 2, 3}) {
+        host::fail_file_step(step);
+        EXPECT_FALSE(write_team_text_file(*kit, "T.ujt", TEXT_STATS_SIMULATED)) << step;
+        host::clear_file_step_plan();
+        EXPECT_FALSE(fs::exists("T.ujt")) << step;
+    }
+    EXPECT_EQ(text_file_for_name("..\\x"), "");
+    EXPECT_EQ(text_file_for_name("a/b"), "");
+    EXPECT_EQ(text_file_for_name(""), "");
+    EXPECT_EQ(text_file_for_name("MY UNI"), "MY UNI.ujt");
 }
 
 TEST_F(TextFile, APlanNamingPlayersTheFileDoesNotHoldIsRebuilt) {
