@@ -54,6 +54,9 @@ int is_tallyhub_file(std::string_view path) {
     };
     int c = 0;
     while ((c = std::fgetc(file.get())) != EOF) {
+        // A text file holds no zero byte: a binary file is not read to its end (on a modern
+        // disk a listing may meet files of gigabytes).
+        if (c == 0) return 0;
         if (c == '\r') continue;
         if (c == '\n' || piece.size() == TALLYHUB_PIECE) {
             if (piece_matches()) return 1;

@@ -103,13 +103,16 @@ std::uint8_t entry_kind(std::string_view entry) {
 // an importable extension or the supplier's heading, in byte order.
 std::vector<std::string> directory_items(std::string_view entry) {
     const std::string host = import_entry_host_path(entry);
-    const std::string pattern = (host.empty() || host.back() == '/' ? host : host + "/") + "*.*";
+    const std::string prefix = host.empty() || host.back() == '/' ? host : host + "/";
+    const std::string pattern = prefix + "*.*";
     std::vector<std::string> items;
+    // A backslash inside a host name would read as a directory step of the entry.
+    auto listable = [](const std::string& name) { return name.find('\\') == std::string::npos; };
     for (const std::string& name : host::list_matching(pattern, true))
-        if (!name.empty() && name.front() != '.') items.push_back(name + "\\");
+        if (!name.empty() && name.front() != '.' && listable(name)) items.push_back(name + "\\");
     for (const std::string& name : host::list_matching(pattern, false)) {
-        const std::string file = (host.empty() || host.back() == '/' ? host : host + "/") + name;
-        if (has_import_extension(name) || is_tallyhub_file(file) == 1) items.push_back(name);
+        if (!listable(name)) continue;
+        if (has_import_extension(name) || is_tallyhub_file(prefix + name) == 1) items.push_back(name);
     }
     std::sort(items.begin(), items.end());
     return items;

@@ -69,6 +69,7 @@ TEST_F(ImportListing, EachKindIsToldByExtensionSizeAndContent) {
         {"K.ujt", 0, "", IMPORT_KIND_TEXT_TEAM},
         {"stats.txt", 0, supplier, IMPORT_KIND_TALLYHUB},
         {"other.txt", 0, "PLAYER\r\n", IMPORT_KIND_NONE},
+        {"binary.dat", 0, std::string("\0\r\n", 3) + supplier, IMPORT_KIND_NONE},
     };
     for (const Case& c : cases) {
         if (c.size > 0)
@@ -96,6 +97,7 @@ TEST_F(ImportListing, DirectoriesOpenInPlaceAndOnlyImportableFilesAreListed) {
     write_text("IN/deep/u.ujt", "x");
     write_text("NOTHING/readme.txt", "x");
     write_text("top.ujt", "x");
+    write_text("IN/a\\b.ujt", "x"); // a backslash would read as a directory step
     // A file whose full path would pass 79 characters.
     write_text("IN/" + std::string(70, 'L') + ".ujt", "x");
 
