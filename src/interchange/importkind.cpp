@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interchange/textfmt.h"
+#include "model/utility.h"
 #include "platform/files.h"
 
 namespace vellamore {
@@ -17,18 +18,9 @@ static_assert(TALLYHUB_HEADING.size() == 49);
 constexpr std::size_t TALLYHUB_PIECE = 118;
 constexpr std::size_t FIRST_LINE_LIMIT = 254;
 
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (upper(a[i]) != upper(b[i])) return false;
-    return true;
-}
-
 bool ends_with(std::string_view path, std::string_view extension) {
     return path.size() >= extension.size() &&
-           same_ignoring_case(path.substr(path.size() - extension.size()), extension);
+           same_name_ignoring_case(path.substr(path.size() - extension.size()), extension);
 }
 
 std::string first_line(std::string_view path) {
@@ -49,7 +41,7 @@ int is_tallyhub_file(std::string_view path) {
     std::string piece;
     auto piece_matches = [&piece] {
         return piece.size() >= TALLYHUB_HEADING.size() &&
-               same_ignoring_case(std::string_view(piece).substr(0, TALLYHUB_HEADING.size()),
+               same_name_ignoring_case(std::string_view(piece).substr(0, TALLYHUB_HEADING.size()),
                                   TALLYHUB_HEADING);
     };
     int c = 0;

@@ -61,8 +61,6 @@ std::string upper(std::string_view text) {
     return out;
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) { return upper(a) == upper(b); }
-
 // A plain decimal number that fits `limit`.
 std::optional<std::uint32_t> plain_number(std::string_view text, std::uint32_t limit) {
     if (text.empty() || text.size() > 10) return std::nullopt;
@@ -153,7 +151,7 @@ std::optional<Fault> find_heading(Lines& lines, PlayerTable table) {
     while (!lines.at_end()) {
         const auto columns = split_columns(lines.take());
         if (columns.empty()) continue;
-        const bool found = table == PlayerTable::pitching ? same_ignoring_case(columns[0], "Name")
+        const bool found = table == PlayerTable::pitching ? same_name_ignoring_case(columns[0], "Name")
                                                           : columns[0] == "Name";
         if (!found) continue;
         if (lines.at_end()) break;
@@ -191,8 +189,8 @@ bool ends_table(std::string_view line) { return line.empty() || line.front() == 
 int find_player(const PlayerBlock& block, int players, const NameColumn& name) {
     for (int slot = 0; slot < players; ++slot) {
         const PlayerRecord& player = block[static_cast<std::size_t>(slot)];
-        if (same_ignoring_case(field_text(player.last_name), name.last) &&
-            same_ignoring_case(field_text(player.first_name), name.first))
+        if (same_name_ignoring_case(field_text(player.last_name), name.last) &&
+            same_name_ignoring_case(field_text(player.first_name), name.first))
             return slot;
     }
     return -1;
@@ -219,11 +217,11 @@ std::optional<Fault> read_columns(PlayerTable table, const std::vector<std::stri
         case TextCell::team: team_name = std::string(cut(columns[i], 14)); break;
         case TextCell::bats:
             player.traits = static_cast<std::uint8_t>(
-                (player.traits & ~0x06) | (same_ignoring_case(columns[i], "L") ? 0 : 0x02));
+                (player.traits & ~0x06) | (same_name_ignoring_case(columns[i], "L") ? 0 : 0x02));
             break;
         case TextCell::throws:
             player.traits = static_cast<std::uint8_t>(
-                (player.traits & ~0x08) | (same_ignoring_case(columns[i], "L") ? 0 : 0x08));
+                (player.traits & ~0x08) | (same_name_ignoring_case(columns[i], "L") ? 0 : 0x08));
             break;
         case TextCell::stored:
         case TextCell::player_index: {
