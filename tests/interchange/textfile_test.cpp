@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -132,6 +133,67 @@ TEST(TextFormat, HeadingLinesAndNamesAreWrittenAsTheFileFormatHasThem) {
         EXPECT_EQ(proposed_text_file_name(c.name), c.team_proposal) << c.name;
         EXPECT_EQ(universe_short_name(c.name), c.universe_short) << c.name;
     }
+}
+
+TEST(TextFormat, ASmallTeamIsWrittenLineForLine) {
+    auto team = std::make_unique<TeamRecord>();
+    set_field_text(team->name, "TESTERS");
+    set_field_text(team->abbreviation, "TST");
+    set_field_text(team->file_stem, "TEST");
+    set_field_text(team->tag, "VEL");
+    team->team_code = 5;
+    std::memset(&team->rotation, TEAM_NO_PLAYER, 235 + 15 - 113);
+    team->rotation[0] = 0;
+    for (int block = 0; block < PLAYER_BLOCKS; ++block) {
+        PlayerRecord& ace = team->players[block][0];
+        set_field_text(ace.last_name, "ACE");
+        set_field_text(ace.first_name, "AL");
+        ace.wins = 3;
+        ace.losses = 1;
+        ace.endurance = 5;
+        ace.player_id = PLAYER_ID_NONE;
+        PlayerRecord& doe = team->players[block][1];
+        set_field_text(doe.last_name, "DOE");
+        set_field_text(doe.first_name, "JOHN");
+        doe.record_year = 1994;
+        doe.position = 3;
+        doe.second_position = 5;
+        doe.traits = 1 | 2 << 1 | 8; // skin, a switch hitter, throws right
+        doe.games = 10;
+        doe.triples[0] = 3;
+        doe.triples[1] = 4;
+        doe.ground_balls = 1200;
+        doe.speed_power = 9 | 5 << 4;
+        doe.player_id = PLAYER_ID_NONE;
+    }
+    team->players[PLAYER_BLOCK_SIMULATED][0].wins = 9; // the historical flag writes block 0
+    const Lines lines = file_lines(team_section_text(*team, TEXT_STATS_HISTORICAL));
+    ASSERT_EQ(lines.size(), 37u);
+    EXPECT_EQ(lines[0], "TESTERS\tTST\tTEST\t5\tVEL\t0\t0\t0\tWARNING!!!! EDIT ANY COLUMN MARKED "
+                        "WITH '**' AT YOUR OWN RISK\t");
+    EXPECT_EQ(lines[1], "Rotation\t0\t255\t255\t255\t255\t");
+    EXPECT_EQ(lines[4], "Closer\t255\t");
+    EXPECT_EQ(lines[18], "GM-Stuff\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t");
+    const std::size_t batting = first_batting_line(lines);
+    ASSERT_EQ(batting, 21u);
+    // Totals sum both splits (T = 3 + 4), the ratios of no at-bats are 0, FB = 1000 - 1200 wraps.
+    const std::vector<std::string> doe = {
+        "DOE, JOHN", "TESTERS", "1994", "3", "5", "R", "R", "10", "0", "0", "0", "7", "0", "0",
+        "0", "0", "0", "0", "0", "0", "0", "0", "0", "1200", "0", "0", "4294967096", "0", "0",
+        "0", "0", "0", "0", "0", "0", "4", "0", "0", "0", "0", "0", "0", "0", "3", "0", "0", "0",
+        "0", "0", "0", "0", "0", "0", "0", "1", "9", "5", "0", "0", "0", "0", "0", "0", "0", "0",
+        "65535"};
+    ASSERT_EQ(doe.size(), 66u);
+    EXPECT_EQ(lines[batting + 1], joined_columns(doe));
+    EXPECT_EQ(lines[batting + 2], "");
+    EXPECT_EQ(lines[batting + 3], "");
+    // The pitching table has the pitcher only: W 3, L 1, Pct. 750, End 5.
+    std::string ace = "ACE, AL\tTESTERS\tL\t3\t1\t750\t0\t0\t0\t0\t0\t0\t0\t0\t5";
+    for (int column = 16; column <= 64; ++column) ace += "\t0";
+    EXPECT_EQ(lines[batting + 6], ace);
+    EXPECT_EQ(lines[batting + 7], "");
+    EXPECT_EQ(lines[batting + 9], fielding_caption());
+    EXPECT_EQ(tab_columns(lines[batting + 13]).size(), 23u);
 }
 
 TEST(TextFormat, AnEmptyColumnStaysInItsPlaceAndOneClosingTabEndsTheLine) {
