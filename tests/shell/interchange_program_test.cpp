@@ -63,10 +63,13 @@ const std::vector<std::string> EXIT_TO_SYSTEM = {"key ESC", "key UP", "key ENTER
 
 TEST_F(TextInterchange, ExportedTeamAndUniverseComeBackAsANewUniverseAndATeamOfIt) {
     std::string err;
-    // The first team of the picker with the default (simulated) statistics; the universe with
-    // the first option (historical).
+    // The first team of the picker under a typed name with a blank and the default (simulated)
+    // statistics; the universe under its proposed name with the first option (historical).
+    std::vector<std::string> typed = {"click 320 144"};
+    typed.insert(typed.end(), 8, "key BACKSPACE");
+    for (const char* key : {"key M", "key Y", "key SPACE", "key T", "key M"}) typed.push_back(key);
     ASSERT_EQ(run(joined({utilities_item(8), {"expect-screen 2", "click 468 125", "expect-screen 108"},
-                          SAVE_DONE, utilities_item(9), {"expect-screen 108"}, FIRST_OPTION,
+                          typed, SAVE_DONE, utilities_item(9), {"expect-screen 108"}, FIRST_OPTION,
                           SAVE_DONE, EXIT_TO_SYSTEM}),
                   &err),
               RUN_STATE_EXIT)
@@ -86,8 +89,7 @@ TEST_F(TextInterchange, ExportedTeamAndUniverseComeBackAsANewUniverseAndATeamOfI
     const std::string team_stem = testing::tab_columns(team_lines.at(0)).at(2);
     const auto exported_team = read_team(kit(), team_stem);
     ASSERT_NE(exported_team, nullptr);
-    EXPECT_EQ(team_file.filename().string(),
-              std::string(field_text(exported_team->name)).substr(0, 5) + "XXX.ujt");
+    EXPECT_EQ(team_file.filename().string(), "MYTM.ujt") << "the blank left out";
     std::size_t at = 0;
     expect_section_matches(team_lines, at, *exported_team, PLAYER_BLOCK_SIMULATED, 1);
 
@@ -111,11 +113,12 @@ TEST_F(TextInterchange, ExportedTeamAndUniverseComeBackAsANewUniverseAndATeamOfI
     fs::create_directory(work() / "IN");
     fs::rename(universe_file, work() / "IN" / "VELLAXXX.ujt");
     const fs::path before = shot("before.png"), message = shot("message.png");
-    ASSERT_EQ(run(joined({IMPORT_SCREEN, DRIVE_C, list_row(1), list_row(1),
+    // C: lists "IN\" first, then "MYTM.ujt" and the working tree's directories.
+    ASSERT_EQ(run(joined({IMPORT_SCREEN, DRIVE_C, list_row(0), list_row(0),
                           {"shot " + before.string()}, IMPORT, {"shot " + message.string()},
                           {"key ENTER", "key ESC", "key RIGHT", "key ENTER", "expect-screen 42",
                            "click 300 160", "click 245 327", "expect-screen 74"},
-                          IMPORT_SCREEN, DRIVE_C, list_row(0), IMPORT, {"key ENTER"},
+                          IMPORT_SCREEN, DRIVE_C, list_row(1), IMPORT, {"key ENTER"},
                           EXIT_TO_SYSTEM}),
                   &err),
               RUN_STATE_EXIT)
