@@ -29,6 +29,7 @@
 #include "season/standscr.h"
 #include "season/startnew.h"
 #include "shell/callupscr.h"
+#include "shell/exptext.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -428,14 +429,14 @@ int utilities_menu_command(int item) {
     case 8: {
         const int result = choose_team("CHOOSE A TEAM");
         if (result != RESULT_ACCEPT) return result;
-        return not_available(MENU_UTILITIES, item); // the text export: not written yet
+        if (current_team == nullptr) return MENU_TITLE_SCREEN;
+        return export_team_text(*current_team);
     }
-    // Creating teams, editing player statistics, importing stadiums, exporting the universe:
-    // not written yet.
+    case 9: return export_universe_text();
+    // Creating teams, editing player statistics, importing stadiums: not written yet.
     case 0:
     case 3:
-    case 7:
-    case 9: return not_available(MENU_UTILITIES, item);
+    case 7: return not_available(MENU_UTILITIES, item);
     default: return MENU_TITLE_SCREEN;
     }
 }

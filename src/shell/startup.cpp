@@ -33,6 +33,7 @@
 #include "generic/system.h"
 #include "generic/video.h"
 #include "generic/yesno.h"
+#include "interchange/importscr.h"
 #include "manager/defscr.h"
 #include "manager/showvell.h"
 #include "manager/tradescr.h"
@@ -239,6 +240,7 @@ void register_program_screens() {
     register_team_names_screen();
     register_team_colors_screen();
     register_assign_stadiums_screen();
+    register_import_screen();
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();

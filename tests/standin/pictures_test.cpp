@@ -124,6 +124,8 @@ TEST(KitPictures, BoxesArePaintedWhereTheScreensFieldsAre) {
         {71, {539, 196, 28, 13}, 20},   {44, {264, 155, 138, 13}, 126},
         {44, {264, 281, 138, 13}, 126}, {216, {232, 134, 176, 21}, 85},
         {216, {232, 214, 20, 15}, 87},  {216, {232, 231, 20, 15}, 87},
+        {68, {15, 246, 337, 13}, 121},  {68, {15, 372, 337, 13}, 121},
+        {68, {52, 187, 21, 22}, 87},    {68, {175, 187, 21, 22}, 87},
     };
     for (const Case& c : cases) {
         const Picture picture(c.image);
@@ -136,6 +138,9 @@ TEST(KitPictures, BoxesArePaintedWhereTheScreensFieldsAre) {
     const Picture universes(44);
     EXPECT_TRUE(universes.filled({410 + 18, 171, 1, 98}, KC_TRACK_BODY));
     EXPECT_NE(universes.at(410 + 18, 160), KC_TRACK_BODY);
+    // The import list's track at x 360 between y 270 and 368.
+    const Picture import(68);
+    EXPECT_TRUE(import.filled({360 + 18, 271, 1, 96}, KC_TRACK_BODY));
 }
 
 // The program draws no text in these boxes (or draws over a light plate in dark ink); their

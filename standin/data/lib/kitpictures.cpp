@@ -112,6 +112,7 @@ constexpr PainterEntry PAINTERS[] = {
     {60, paint_trades_picture},
     {64, paint_team_names_picture},
     {65, paint_assign_stadiums_picture},
+    {68, paint_import_picture},
     {69, paint_batter_colors_picture},
     {70, paint_awards_picture},
     {71, paint_configuration_picture},

@@ -1288,4 +1288,21 @@ void paint_card_page(KitCanvas& canvas, int image) {
     }
 }
 
+// The import screen: the list panel under its ten rows (x 15, y 246 + 14 r, 337 x 13) with the
+// scroll track at x 360 (y 270-368), frames round the four drive buttons (x 52 + 41 d, y 187,
+// 21 x 22) and round the four labels (fields 15-18), and IMPORT on the status bar. The program
+// draws the rows, the drive letters and the labels' texts.
+void paint_import_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    paint_caption(s, 320, 42, "IMPORT", 2);
+    paint_group_frame(s, {24, 91, 334, 52});
+    paint_group_frame(s, {44, 181, 165, 34});
+    for (int drive = 0; drive < 4; ++drive) paint_well(s, {52 + 41 * drive, 187, 21, 22}, 87);
+    paint_list_rows(s, 15, 246, 337, 13, 14, 10, 121);
+    paint_scroll_track(s, 360, 270, 368);
+    paint_status_bar(s);
+    paint_bar_button(s, 270, 100, "IMPORT");
+}
+
 } // namespace vellamore

@@ -25,6 +25,7 @@ void paint_credits_page(KitCanvas& canvas, int image);           // 100-104, the
 void paint_configuration_picture(KitCanvas& canvas, int image);  // 71, the play settings
 void paint_universe_selection(KitCanvas& canvas, int image);     // 44, the universe list
 void paint_save_name_picture(KitCanvas& canvas, int image);      // 216, the text file name
+void paint_import_picture(KitCanvas& canvas, int image);         // 68, the import screen
 void paint_load_game_picture(KitCanvas& canvas, int image);      // 23, the saved games
 void paint_games_of_note_picture(KitCanvas& canvas, int image);  // 16, the games-of-note criteria
 void paint_gm_setup_picture(KitCanvas& canvas, int image);       // 46, human and computer teams
