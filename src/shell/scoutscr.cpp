@@ -9,6 +9,7 @@
 #include "generic/cmpload.h"
 #include "generic/cursor.h"
 #include "generic/drag.h"
+#include "generic/frames.h"
 #include "generic/help.h"
 #include "generic/input.h"
 #include "generic/menubar2.h"
@@ -32,8 +33,8 @@ namespace {
 
 constexpr int SLIDERS = SCOUTING_POSITIONS;
 constexpr int LEFT_COLUMN_SLIDERS = 6;
-constexpr int KNOB_SET = SPRITE_SET_MISC2;
-constexpr int KNOB_FRAME = 40;
+constexpr int KNOB_SET = SLIDER_KNOB_SET;
+constexpr int KNOB_FRAME = SLIDER_KNOB_FRAME;
 constexpr std::uint16_t BAR_COLOUR = 85;
 constexpr int BAR_ROWS = 19;
 constexpr int BAR_ABOVE_KNOB = 22;

@@ -34,6 +34,7 @@
 #include "generic/video.h"
 #include "generic/yesno.h"
 #include "manager/defscr.h"
+#include "manager/rotscr.h"
 #include "manager/orderscr.h"
 #include "manager/rosterscr.h"
 #include "model/stload.h"
@@ -238,6 +239,7 @@ void register_program_screens() {
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();
+    register_rotation_screen();
     register_watch_screens();
     register_trophy_screen();
     register_all_star_screen();
