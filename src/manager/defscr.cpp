@@ -162,9 +162,7 @@ void redraw(int how) {
 }
 
 void take_restore_copy() {
-    if (current_team == nullptr) return;
-    if (!restore_copy) restore_copy = std::make_unique<TeamRecord>();
-    *restore_copy = *current_team;
+    copy_current_team(restore_copy);
 }
 
 void order_setup(const ScreenDescriptor*, int) {

@@ -189,9 +189,7 @@ void redraw(int how) {
 void redraw_after_help() { redraw(2); }
 
 void take_restore_copy() {
-    if (current_team == nullptr) return;
-    if (!restore_copy) restore_copy = std::make_unique<TeamRecord>();
-    *restore_copy = *current_team;
+    copy_current_team(restore_copy);
 }
 
 void setup(bool pitchers) {
@@ -392,6 +390,12 @@ int manager_enter_event(int rows, void (*click_row)(int), void (*scroll)(std::ui
         return RESULT_STAY;
     }
     return button(selected_field);
+}
+
+void copy_current_team(std::unique_ptr<TeamRecord>& copy) {
+    if (current_team == nullptr) return;
+    if (!copy) copy = std::make_unique<TeamRecord>();
+    *copy = *current_team;
 }
 
 int leave_manager_screen(int result, bool sync, std::unique_ptr<TeamRecord>& restore_copy) {

@@ -46,6 +46,8 @@ int manager_shared_event(int event, const ManagerScreenKeys& keys, std::uint8_t 
 // KEY_ENTER on a list screen: a row (fields below `rows`) is clicked, a scroll code scrolls
 // (when `scroll` is set), any other field is a button.
 int manager_enter_event(int rows, void (*click_row)(int), void (*scroll)(std::uint16_t), int (*button)(int));
+// The restore copy of current_team taken (again); nothing without a current team.
+void copy_current_team(std::unique_ptr<TeamRecord>& copy);
 // Leaving a manager screen (any result but RESULT_STAY): the lineups of both designated-hitter
 // settings made to agree when `sync`, the team stored in the cache, the restore copy freed.
 int leave_manager_screen(int result, bool sync, std::unique_ptr<TeamRecord>& restore_copy);

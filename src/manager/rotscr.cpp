@@ -201,9 +201,7 @@ void take_restore_copy() {
         list.first = 0;
         list.percent = 0;
     }
-    if (current_team == nullptr) return;
-    if (!restore_copy) restore_copy = std::make_unique<TeamRecord>();
-    *restore_copy = *current_team;
+    copy_current_team(restore_copy);
 }
 
 void rotation_setup(const ScreenDescriptor*, int) {

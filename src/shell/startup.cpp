@@ -35,6 +35,7 @@
 #include "generic/yesno.h"
 #include "manager/defscr.h"
 #include "manager/rotscr.h"
+#include "manager/profscr.h"
 #include "manager/orderscr.h"
 #include "manager/rosterscr.h"
 #include "model/stload.h"
@@ -240,6 +241,7 @@ void register_program_screens() {
     register_batting_order_screen();
     register_defense_screen();
     register_rotation_screen();
+    register_profile_screen();
     register_watch_screens();
     register_trophy_screen();
     register_all_star_screen();

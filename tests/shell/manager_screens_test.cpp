@@ -19,6 +19,8 @@
 #include "datakit.h"
 #include "manager/broster.h"
 #include "manager/rosterscr.h"
+#include "manager/profile.h"
+#include "manager/profscr.h"
 #include "manager/rotscr.h"
 #include "model/roster.h"
 #include "model/stload.h"
@@ -308,6 +310,55 @@ TEST_F(ManagerScreens, RotationPlaceOneAndTheCloserExchangeTheirPitchers) {
     EXPECT_NE(short_list, long_list);
     // The well between two rows is the picture's, not a row's fill.
     EXPECT_NE(shot_pixel(rgb, x, ROTATION_TOP + 13), rotation);
+}
+
+TEST_F(ManagerScreens, ProfileKnobDraggedPastTheEndGivesOneHundredAndRestoreUndoesIt) {
+    const fs::path file = team_file(0);
+    ASSERT_FALSE(file.empty());
+    const auto before = read_team(file);
+    const int speed = profile_value(*before, 0);
+    const int defense = profile_value(*before, 1);
+    ASSERT_LT(speed, 100);
+    ASSERT_GT(defense, 0);
+    // Row 0's knob, pressed in its middle and let go far right of the track; then the right
+    // percentage of row 1 (setting 1 one lower). Screen 56 is the Manager menu's sixth item.
+    const std::string knob = std::to_string(profile_knob_centre(speed)) + " " + std::to_string(PROFILE_KNOB_TOP + 12);
+    const std::string drag = "drag " + knob + " 630 " + std::to_string(PROFILE_KNOB_TOP + 12);
+    const std::string lower_1 =
+        "click " + std::to_string(PROFILE_RIGHT_PERCENT_X + 40) + " " + std::to_string(PROFILE_PERCENT_TOP + 86 + 7);
+    auto edit = [&](bool restore) {
+        std::vector<std::string> script = manager_item(5);
+        for (const std::string& step : {std::string("expect-screen 56"), drag, std::string("polls 2"), lower_1,
+                                        std::string("shot ") + shot("profile.png").string()})
+            script.push_back(step);
+        if (restore) script.push_back("click 320 465");
+        script.push_back("expect-screen 56");
+        script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
+        return script;
+    };
+    std::string err;
+    ASSERT_EQ(run(edit(false), &err), 8) << err;
+    const auto after = read_team(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->manager_profile[0], 100);
+    EXPECT_EQ(after->manager_profile[1], defense - 1);
+    EXPECT_EQ(std::memcmp(after->manager_profile + 2, before->manager_profile + 2, MANAGER_PROFILE_SIZE - 2), 0);
+
+    // The filled bar reaches the track's right end on row 0 only.
+    const std::vector<std::uint8_t> rgb = read_shot_rgb(shot("profile.png"));
+    ASSERT_FALSE(rgb.empty());
+    const int track_middle = PROFILE_TRACK_TOP + PROFILE_TRACK_HEIGHT / 2;
+    EXPECT_EQ(shot_pixel(rgb, 470, track_middle), shot_pixel(rgb, 200, track_middle));
+    EXPECT_NE(shot_pixel(rgb, 470, track_middle + 86), shot_pixel(rgb, 470, track_middle));
+
+    // The same edits, then RESTORE: all 15 bytes as they were.
+    fs::remove_all(work());
+    fs::copy(root_ / "pristine", work(), fs::copy_options::recursive);
+    SetUp();
+    ASSERT_EQ(run(edit(true), &err), 8) << err;
+    const auto restored = read_team(file);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(std::memcmp(restored->manager_profile, before->manager_profile, MANAGER_PROFILE_SIZE), 0);
 }
 
 } // namespace

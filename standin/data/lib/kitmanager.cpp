@@ -7,6 +7,7 @@
 
 #include "kitassets.h"
 #include "kitscreens.h"
+#include "manager/profscr.h"
 #include "manager/rotscr.h"
 #include "model/team.h"
 
@@ -82,6 +83,24 @@ void paint_rotation_picture(KitCanvas& c, int image) {
         column_heads(c, group.top - 14, group.heading, breaks, PITCHER_HEADS, ROTATION_ROW_LEFT + ROTATION_ROW_WIDTH);
         canvas_fill(c, ROTATION_ROW_LEFT - 1, group.top - 1, ROTATION_ROW_WIDTH + 2, group.rows * ROW_PITCH + 1,
                     KC_PANEL_RAMP + 1);
+    }
+}
+
+// The profile's four tracks alike on one flat panel, so that the strip the program saves
+// behind row 0's slider serves every row: each track every pixel non-zero (the program paints
+// the filled part over those), ticks at 0, 50 and 100 per cent below it.
+void paint_profile_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    const int panel_bottom = PROFILE_STRIP_TOP + PROFILE_ROWS * PROFILE_ROW_PITCH + 4;
+    canvas_fill(c, PROFILE_STRIP_LEFT - 4, PROFILE_STRIP_TOP - 4, PROFILE_STRIP_WIDTH + 8,
+                panel_bottom - PROFILE_STRIP_TOP + 4, KC_PANEL_RAMP + 2);
+    constexpr int track_left = 180, track_width = 300;
+    for (int r = 0; r < PROFILE_ROWS; ++r) {
+        const int top = PROFILE_TRACK_TOP + PROFILE_ROW_PITCH * r;
+        canvas_fill(c, track_left, top, track_width, PROFILE_TRACK_HEIGHT, KC_DARK_GREY);
+        canvas_fill(c, track_left + 1, top + 1, track_width - 2, PROFILE_TRACK_HEIGHT - 2, KC_PANEL_RAMP + 6);
+        for (int tick : {0, 150, 299})
+            canvas_fill(c, track_left + tick, top + PROFILE_TRACK_HEIGHT + 1, 1, 3, KC_LIGHT_GREY);
     }
 }
 
