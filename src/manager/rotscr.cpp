@@ -161,8 +161,10 @@ void rotation_text(int field, int column, TextStyle& style, char* text) {
     text[0] = '\0';
     if (field < STAFF_FIELDS) {
         const std::uint8_t slot = field_slot(field);
-        if (current_team != nullptr && slot != TEAM_NO_PLAYER)
-            put_manager_pitcher_column(*current_team, slot, column, style, text);
+        if (current_team == nullptr || slot == TEAM_NO_PLAYER) return;
+        put_manager_pitcher_column(*current_team, slot, column, style, text);
+        // Saves, strikeouts and walks stand centred here.
+        if (column >= 6 && column <= 8) style.alignment = ALIGN_CENTRE;
         return;
     }
     switch (field) {

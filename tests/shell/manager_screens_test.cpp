@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -285,8 +286,13 @@ TEST_F(ManagerScreens, RotationPlaceOneAndTheCloserExchangeTheirPitchers) {
     std::vector<std::string> script = manager_item(4);
     const std::string place_1 = "click 100 " + std::to_string(ROTATION_TOP + 6);
     const std::string closer = "click 100 " + std::to_string(CLOSER_TOP + 6);
-    for (const std::string& step : {std::string("expect-screen 53"), std::string("shot ") + shot("rotation.png").string(),
-                                    place_1, place_1, place_1, closer, std::string("expect-screen 53")})
+    // A right click opens the pitcher's card (screen 104), F10 the help; each comes back.
+    for (const std::string& step :
+         {std::string("expect-screen 53"), std::string("shot ") + shot("rotation.png").string(), "r" + place_1,
+          std::string("polls 3"), std::string("expect-screen 104"), std::string("click 115 414"), std::string("polls 3"),
+          std::string("expect-screen 53"), std::string("key F10"), std::string("expect-screen 27"),
+          std::string("click 410 465"), std::string("expect-screen 53"), place_1, place_1, place_1, closer,
+          std::string("expect-screen 53")})
         script.push_back(step);
     script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
     ASSERT_EQ(run(script, &err), 8) << err;
@@ -328,9 +334,16 @@ TEST_F(ManagerScreens, ProfileKnobDraggedPastTheEndGivesOneHundredAndRestoreUndo
         "click " + std::to_string(PROFILE_RIGHT_PERCENT_X + 40) + " " + std::to_string(PROFILE_PERCENT_TOP + 86 + 7);
     auto edit = [&](bool restore) {
         std::vector<std::string> script = manager_item(5);
-        for (const std::string& step : {std::string("expect-screen 56"), drag, std::string("polls 2"), lower_1,
-                                        std::string("shot ") + shot("profile.png").string()})
+        // F1 and F5 do nothing here; F10 shows the help and comes back.
+        for (const std::string& step :
+             {std::string("expect-screen 56"), std::string("key F1"), std::string("key F5"), std::string("polls 2"),
+              std::string("expect-screen 56"), std::string("key F10"), std::string("expect-screen 27"),
+              std::string("click 410 465"), std::string("expect-screen 56"), drag, std::string("polls 2"), lower_1,
+              std::string("shot ") + shot("profile.png").string()})
             script.push_back(step);
+        // Three pages down show settings 11..14: the left percentage of the last row raises 14.
+        for (int page = 0; page < 3; ++page) script.push_back("click 619 400");
+        script.push_back("click 100 " + std::to_string(PROFILE_PERCENT_TOP + 3 * 86 + 7));
         if (restore) script.push_back("click 320 465");
         script.push_back("expect-screen 56");
         script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
@@ -342,7 +355,8 @@ TEST_F(ManagerScreens, ProfileKnobDraggedPastTheEndGivesOneHundredAndRestoreUndo
     ASSERT_TRUE(after);
     EXPECT_EQ(after->manager_profile[0], 100);
     EXPECT_EQ(after->manager_profile[1], defense - 1);
-    EXPECT_EQ(std::memcmp(after->manager_profile + 2, before->manager_profile + 2, MANAGER_PROFILE_SIZE - 2), 0);
+    EXPECT_EQ(std::memcmp(after->manager_profile + 2, before->manager_profile + 2, MANAGER_PROFILE_SIZE - 3), 0);
+    EXPECT_EQ(after->manager_profile[14], std::min(profile_value(*before, 14) + 1, 100));
 
     // The filled bar reaches the track's right end on row 0 only.
     const std::vector<std::uint8_t> rgb = read_shot_rgb(shot("profile.png"));
