@@ -162,9 +162,7 @@ void redraw(int how) {
 }
 
 void take_restore_copy() {
-    if (current_team == nullptr) return;
-    if (!restore_copy) restore_copy = std::make_unique<TeamRecord>();
-    *restore_copy = *current_team;
+    copy_current_team(restore_copy);
 }
 
 void order_setup(const ScreenDescriptor*, int) {
@@ -255,56 +253,20 @@ int button(int field) {
     return RESULT_STAY;
 }
 
-int handle_event(int event) {
-    if (event == EVENT_MOUSE_DOWN) {
-        std::uint8_t held = pending;
-        event = drag_between_fields(held);
-        if (event == KEY_ENTER && held != NO_FIELD && selected_field != held && pending != held) {
-            const std::uint8_t drop = selected_field;
-            click_row(held);
-            selected_field = drop;
-        } else if (event != KEY_ENTER && menu_title_at_mouse() == 0) {
-            event = list_scroll_mouse(static_cast<std::uint32_t>(view.first_visible), list_percent, SCROLL_X,
-                                      SCROLL_TOP, SCROLL_BOTTOM, static_cast<std::uint32_t>(view.length),
-                                      DEFENSE_VISIBLE_LIST_ROWS);
-        }
-    }
-    switch (event) {
-    case KEY_ENTER:
-        if (selected_field < DEFENSE_ROWS) {
-            click_row(selected_field);
-            return RESULT_STAY;
-        }
-        if (selected_field >= SCROLL_THUMB && selected_field != NO_FIELD) {
-            scroll(selected_field);
-            return RESULT_STAY;
-        }
-        return button(selected_field);
-    case EVENT_RIGHT_CLICK: return show_manager_card(row_player(selected_field), redraw);
-    case KEY_F1:
-    case KEY_F2:
-    case KEY_F3:
-    case KEY_F4:
-    case KEY_F5:
-    case KEY_F6:
-    case KEY_F10: return manager_screen_key(event, order_keys);
-    case KEY_ESC: return manager_screen_key(run_menu_bar(0), order_keys);
-    case EVENT_MOUSE_DOWN:
-        if (menu_title_at_mouse() != 0 && mouse_button_down() != 0)
-            return manager_screen_key(run_menu_bar(1), order_keys);
-        return RESULT_STAY;
-    default: return RESULT_STAY;
-    }
+int press_scroll_bar() {
+    return list_scroll_mouse(static_cast<std::uint32_t>(view.first_visible), list_percent, SCROLL_X, SCROLL_TOP,
+                             SCROLL_BOTTOM, static_cast<std::uint32_t>(view.length), DEFENSE_VISIBLE_LIST_ROWS);
 }
 
+int handle_event(int event) {
+    event = manager_press_event(event, pending, click_row, press_scroll_bar);
+    if (event == KEY_ENTER) return manager_enter_event(DEFENSE_ROWS, click_row, scroll, button);
+    return manager_shared_event(event, order_keys, row_player(selected_field));
+}
+
+// The lineup of the other designated-hitter setting is left as it is.
 int order_run(int event) {
-    const int result = handle_event(event);
-    if (result != RESULT_STAY) {
-        // The lineup of the other designated-hitter setting is left as it is.
-        if (current_team != nullptr) store_team(*current_team);
-        restore_copy.reset();
-    }
-    return result;
+    return leave_manager_screen(handle_event(event), false, restore_copy);
 }
 
 const ScreenDescriptor defense_screen{

@@ -16,6 +16,7 @@
 #include "generic/print.h"
 #include "generic/screens2.h"
 #include "generic/sctrans.h"
+#include "generic/scrolbar.h"
 #include "generic/yesno.h"
 #include "manager/broster.h"
 #include "model/averages.h"
@@ -141,18 +142,16 @@ void pitcher_column(const PlayerRecord& p, int column, TextStyle& style, char* t
 
 void row_text(std::uint8_t slot, int column, TextStyle& style, char* text) {
     if (current_team == nullptr || slot == TEAM_NO_PLAYER) return;
+    if (pitchers_shown) return put_manager_pitcher_column(*current_team, slot, column, style, text);
     const TeamRecord& team = *current_team;
-    const PlayerRecord& p = team.players[manager_stats_block()][slot];
     if (!player_available(team, slot)) style.ink = UNAVAILABLE_INK;
     if (column == 0) {
         style.alignment = ALIGN_LEFT;
         put_manager_player_name(text, team, slot);
     } else if (column == 1) {
         format_injury(team.players[PLAYER_BLOCK_HISTORICAL][slot], text);
-    } else if (pitchers_shown) {
-        pitcher_column(p, column, style, text);
     } else {
-        batter_column(p, column, style, text);
+        batter_column(team.players[manager_stats_block()][slot], column, style, text);
     }
 }
 
@@ -190,9 +189,7 @@ void redraw(int how) {
 void redraw_after_help() { redraw(2); }
 
 void take_restore_copy() {
-    if (current_team == nullptr) return;
-    if (!restore_copy) restore_copy = std::make_unique<TeamRecord>();
-    *restore_copy = *current_team;
+    copy_current_team(restore_copy);
 }
 
 void setup(bool pitchers) {
@@ -246,7 +243,6 @@ std::uint8_t card_slot() { return row_slot(selected_field < row_count() ? select
 
 const ManagerScreenKeys roster_keys_54{SCREEN_PLAYER_ROSTER, redraw, take_restore_copy, card_slot};
 const ManagerScreenKeys roster_keys_55{SCREEN_PITCHING_STAFF, redraw, take_restore_copy, card_slot};
-int menu_key(int code) { return manager_screen_key(code, pitchers_shown ? roster_keys_55 : roster_keys_54); }
 
 int button(int field) {
     if (field == other_screen_field()) {
@@ -262,50 +258,14 @@ int button(int field) {
 }
 
 int handle_event(int event) {
-    if (event == EVENT_MOUSE_DOWN) {
-        std::uint8_t held = pending;
-        event = drag_between_fields(held);
-        if (event == KEY_ENTER && held != NO_FIELD && selected_field != held && pending != held) {
-            // A drag is a click on its source followed by a click on the drop row.
-            const std::uint8_t drop = selected_field;
-            click_row(held);
-            selected_field = drop;
-        }
-    }
-    switch (event) {
-    case KEY_ENTER:
-        if (selected_field < row_count()) {
-            click_row(selected_field);
-            return RESULT_STAY;
-        }
-        return button(selected_field);
-    case EVENT_RIGHT_CLICK: return show_manager_card(row_slot(selected_field), redraw);
-    case KEY_F1:
-    case KEY_F2:
-    case KEY_F3:
-    case KEY_F4:
-    case KEY_F5:
-    case KEY_F6:
-    case KEY_F10: return menu_key(event);
-    case KEY_ESC: return menu_key(run_menu_bar(0));
-    case EVENT_MOUSE_DOWN:
-        if (menu_title_at_mouse() != 0 && mouse_button_down() != 0) return menu_key(run_menu_bar(1));
-        return RESULT_STAY;
-    default: return RESULT_STAY;
-    }
+    event = manager_press_event(event, pending, click_row, nullptr);
+    if (event == KEY_ENTER) return manager_enter_event(row_count(), click_row, nullptr, button);
+    return manager_shared_event(event, pitchers_shown ? roster_keys_55 : roster_keys_54, row_slot(selected_field));
 }
 
 // Leaving puts the team back: both lineup settings agree again and the cache holds it.
 int roster_run(int event) {
-    const int result = handle_event(event);
-    if (result != RESULT_STAY) {
-        if (current_team != nullptr) {
-            sync_dh_lineups(*current_team);
-            store_team(*current_team);
-        }
-        restore_copy.reset();
-    }
-    return result;
+    return leave_manager_screen(handle_event(event), true, restore_copy);
 }
 
 const ScreenDescriptor player_roster_screen{
@@ -324,6 +284,21 @@ int manager_stats_block() {
     if (block == PLAYER_BLOCK_CAREER && (current_universe == nullptr || current_universe->gm_mode != 1))
         return PLAYER_BLOCK_HISTORICAL;
     return block;
+}
+
+void put_manager_pitcher_column(const TeamRecord& team, std::uint8_t slot, int column, TextStyle& style,
+                                char* text) {
+    if (checked_slot(slot) == TEAM_NO_PLAYER) return;
+    if (!player_available(team, slot)) style.ink = UNAVAILABLE_INK;
+    if (column == 0) {
+        style.alignment = ALIGN_LEFT;
+        put_manager_player_name(text, team, slot);
+    } else if (column == 1) {
+        style.alignment = ALIGN_CENTRE;
+        format_injury(team.players[PLAYER_BLOCK_HISTORICAL][slot], text);
+    } else {
+        pitcher_column(team.players[manager_stats_block()][slot], column, style, text);
+    }
 }
 
 void put_manager_number(char* text, long value) { std::snprintf(text, FIELD_TEXT_BYTES, "%ld", value); }
@@ -371,6 +346,66 @@ int manager_screen_key(int code, const ManagerScreenKeys& keys) {
     }
     default: return code;
     }
+}
+
+int manager_press_event(int event, std::uint8_t pending, void (*click_row)(int), int (*other_press)()) {
+    if (event != EVENT_MOUSE_DOWN) return event;
+    std::uint8_t held = pending;
+    event = drag_between_fields(held);
+    if (event == KEY_ENTER && held != NO_FIELD && selected_field != held && pending != held) {
+        const std::uint8_t drop = selected_field;
+        click_row(held);
+        selected_field = drop;
+    } else if (event != KEY_ENTER && other_press != nullptr && menu_title_at_mouse() == 0) {
+        event = other_press();
+    }
+    return event;
+}
+
+int manager_shared_event(int event, const ManagerScreenKeys& keys, std::uint8_t row_slot) {
+    switch (event) {
+    case EVENT_RIGHT_CLICK: return show_manager_card(row_slot, keys.redraw);
+    case KEY_F1:
+    case KEY_F2:
+    case KEY_F3:
+    case KEY_F4:
+    case KEY_F5:
+    case KEY_F6:
+    case KEY_F10: return manager_screen_key(event, keys);
+    case KEY_ESC: return manager_screen_key(run_menu_bar(0), keys);
+    case EVENT_MOUSE_DOWN:
+        if (menu_title_at_mouse() != 0 && mouse_button_down() != 0) return manager_screen_key(run_menu_bar(1), keys);
+        return RESULT_STAY;
+    default: return RESULT_STAY;
+    }
+}
+
+int manager_enter_event(int rows, void (*click_row)(int), void (*scroll)(std::uint16_t), int (*button)(int)) {
+    if (selected_field < rows) {
+        click_row(selected_field);
+        return RESULT_STAY;
+    }
+    if (scroll != nullptr && selected_field >= SCROLL_THUMB && selected_field != NO_FIELD) {
+        scroll(selected_field);
+        return RESULT_STAY;
+    }
+    return button(selected_field);
+}
+
+void copy_current_team(std::unique_ptr<TeamRecord>& copy) {
+    if (current_team == nullptr) return;
+    if (!copy) copy = std::make_unique<TeamRecord>();
+    *copy = *current_team;
+}
+
+int leave_manager_screen(int result, bool sync, std::unique_ptr<TeamRecord>& restore_copy) {
+    if (result == RESULT_STAY) return result;
+    if (current_team != nullptr) {
+        if (sync) sync_dh_lineups(*current_team);
+        store_team(*current_team);
+    }
+    restore_copy.reset();
+    return result;
 }
 
 void register_roster_screens() {

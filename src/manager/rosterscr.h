@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "generic/font.h"
 #include "model/team.h"
 
 namespace vellamore {
@@ -32,6 +34,23 @@ struct ManagerScreenKeys {
 // F1 the player card, F2..F4 the statistics view (redrawn), F5 printing, F6 another team, F10
 // help; any other code is returned, RESULT_STAY for the keys handled.
 int manager_screen_key(int code, const ManagerScreenKeys& keys);
+// A press on a list screen: a drag from one row to another acts as a click on its source
+// (`click_row`) followed by the click on the drop row, returned as KEY_ENTER with
+// selected_field the drop row; a press on neither gives `other_press` a chance (a scroll bar),
+// when it is set. Other events come back as they are.
+int manager_press_event(int event, std::uint8_t pending, void (*click_row)(int), int (*other_press)());
+// The events all the list screens treat alike: right click the card of `row_slot`, F1..F6 and
+// F10 by `manager_screen_key`, Esc and a press on the menu bar its items. RESULT_STAY for the
+// rest.
+int manager_shared_event(int event, const ManagerScreenKeys& keys, std::uint8_t row_slot);
+// KEY_ENTER on a list screen: a row (fields below `rows`) is clicked, a scroll code scrolls
+// (when `scroll` is set), any other field is a button.
+int manager_enter_event(int rows, void (*click_row)(int), void (*scroll)(std::uint16_t), int (*button)(int));
+// The restore copy of current_team taken (again); nothing without a current team.
+void copy_current_team(std::unique_ptr<TeamRecord>& copy);
+// Leaving a manager screen (any result but RESULT_STAY): the lineups of both designated-hitter
+// settings made to agree when `sync`, the team stored in the cache, the restore copy freed.
+int leave_manager_screen(int result, bool sync, std::unique_ptr<TeamRecord>& restore_copy);
 // The player card of a slot; redraws (how 1) when it comes back.
 int show_manager_card(std::uint8_t slot, void (*redraw)(int how));
 // The block the statistics view names; the career block only in the general-manager mode.
@@ -39,5 +58,9 @@ int manager_stats_block();
 // The player's name ("First Last", capitalised) into a field text.
 void put_manager_player_name(char* text, const TeamRecord& team, std::uint8_t slot);
 void put_manager_number(char* text, long value);
+// A pitcher row's column (name, injury, throws, IP, ERA, W-L, SV, K, BB, endurance) from the
+// block of the statistics view; an unavailable pitcher in the unavailable ink.
+void put_manager_pitcher_column(const TeamRecord& team, std::uint8_t slot, int column, TextStyle& style,
+                                char* text);
 
 } // namespace vellamore

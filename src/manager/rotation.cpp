@@ -44,6 +44,14 @@ int count_active_starters(const TeamRecord& team) {
     return count;
 }
 
+int relief_list_rows(const TeamRecord& team, StaffTable table) {
+    if (table != StaffTable::long_relief && table != StaffTable::short_relief) return 0;
+    const auto& list = table == StaffTable::long_relief ? team.long_relievers : team.short_relievers;
+    int filled = 0;
+    for (const std::uint8_t entry : list) filled += holds_pitcher(team, entry) ? 1 : 0;
+    return filled < RELIEVER_LIST_SIZE ? filled + 1 : filled;
+}
+
 int exchange_staff_fields(TeamRecord& team, StaffField a, StaffField b) {
     std::uint8_t* entry_a = field_entry(team, a);
     std::uint8_t* entry_b = field_entry(team, b);

@@ -20,6 +20,10 @@ struct StaffField {
 // Rotation places whose pitcher is used and not on the reserve list.
 int count_active_starters(const TeamRecord& team);
 
+// The rows a relief list's scroll bar counts: its filled entries (reserve-list pitchers too),
+// one more below 8, so that a pitcher can be put after the last one.
+int relief_list_rows(const TeamRecord& team, StaffTable table);
+
 // Exchanges the entries of two fields; refused (0, nothing changes) when it would leave fewer
 // than four active starters out of exactly four, put a reserve-list pitcher into an empty
 // rotation place, or empty the closer. When both hold pitchers they also change places on the

@@ -9,6 +9,7 @@
 #include "generic/cmpload.h"
 #include "generic/cursor.h"
 #include "generic/drag.h"
+#include "generic/frames.h"
 #include "generic/help.h"
 #include "generic/input.h"
 #include "generic/menubar2.h"
@@ -32,8 +33,8 @@ namespace {
 
 constexpr int SLIDERS = SCOUTING_POSITIONS;
 constexpr int LEFT_COLUMN_SLIDERS = 6;
-constexpr int KNOB_SET = SPRITE_SET_MISC2;
-constexpr int KNOB_FRAME = 40;
+constexpr int KNOB_SET = SLIDER_KNOB_SET;
+constexpr int KNOB_FRAME = SLIDER_KNOB_FRAME;
 constexpr std::uint16_t BAR_COLOUR = 85;
 constexpr int BAR_ROWS = 19;
 constexpr int BAR_ABOVE_KNOB = 22;
@@ -60,15 +61,6 @@ constexpr BackgroundEntry scouting_background[] = {{BACKGROUND_IMAGE, 0}, {BACKG
 
 std::vector<std::uint8_t> knob_cursor;
 
-struct KnobSize {
-    int width = 15;
-    int height = 25;
-};
-KnobSize knob_size() {
-    const SpriteFrame* frame = sprite_frame(KNOB_SET, KNOB_FRAME);
-    if (frame == nullptr || frame->width() <= 0 || frame->height() <= 0) return {};
-    return {frame->width(), frame->height()};
-}
 
 // A value of a team file above 100 is shown as 100, so bar and knob stay in the groove.
 int shown_value(int slider) {
@@ -80,7 +72,7 @@ int knob_centre(int slider) {
 }
 
 void clear_slider(int slider) {
-    const KnobSize knob = knob_size();
+    const SliderKnobSize knob = slider_knob_size();
     const int start = scouting_groove_start(slider);
     fill_rect(scouting_knob_top(slider) - BAR_ABOVE_KNOB, start - knob.width,
               BAR_ABOVE_KNOB + knob.height, SCOUTING_GROOVE_LENGTH + 2 * knob.width,
@@ -92,7 +84,7 @@ void draw_slider(int slider) {
     const int top = scouting_knob_top(slider);
     const int start = scouting_groove_start(slider);
     fill_rect(top - BAR_ABOVE_KNOB, start, BAR_ROWS, knob_centre(slider) - start, BAR_COLOUR);
-    draw_sprite_frame(KNOB_SET, KNOB_FRAME, top, knob_centre(slider) - knob_size().width / 2,
+    draw_sprite_frame(KNOB_SET, KNOB_FRAME, top, knob_centre(slider) - slider_knob_size().width / 2,
                       work_screen);
     screen_redrawn = 1;
 }
@@ -156,7 +148,7 @@ void scouting_text(int field, int, TextStyle& style, char* text) {
 // ---- Dragging a knob ----
 
 int knob_under_pointer() {
-    const KnobSize knob = knob_size();
+    const SliderKnobSize knob = slider_knob_size();
     const int x = mouse_state.mouse_x;
     const int y = mouse_state.mouse_y;
     for (int slider = 0; slider < SLIDERS; ++slider) {
@@ -169,7 +161,7 @@ int knob_under_pointer() {
 
 // The knob as it stands on the screen, the groove showing through it made transparent.
 void make_knob_cursor(int slider) {
-    const KnobSize knob = knob_size();
+    const SliderKnobSize knob = slider_knob_size();
     const int left = knob_centre(slider) - knob.width / 2;
     const int top = scouting_knob_top(slider);
     knob_cursor.assign(static_cast<std::size_t>(knob.width * knob.height), DRAG_IMAGE_TRANSPARENT);
@@ -201,7 +193,7 @@ void set_value(int slider, int value) {
 // pointer stays beside the groove; leaving it sideways puts the value at that end.
 void drag_knob(int slider) {
     teams_modified = 1;
-    const int half = knob_size().width / 2;
+    const int half = slider_knob_size().width / 2;
     const int start = scouting_groove_start(slider);
     const int lowest = start - half;
     const int highest = lowest + SCOUTING_GROOVE_LENGTH;
@@ -224,7 +216,7 @@ void drag_knob(int slider) {
         idle_wait_step();
     }
     draw_sliders();
-    set_mouse_position(knob_centre(slider), scouting_knob_top(slider) + knob_size().height / 2);
+    set_mouse_position(knob_centre(slider), scouting_knob_top(slider) + slider_knob_size().height / 2);
     set_cursor_image(FRAME_ARROW_CURSOR, 1);
     knob_cursor.clear();
     present_screen();

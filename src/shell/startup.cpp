@@ -37,6 +37,8 @@
 #include "manager/defscr.h"
 #include "manager/showvell.h"
 #include "manager/tradescr.h"
+#include "manager/rotscr.h"
+#include "manager/profscr.h"
 #include "manager/orderscr.h"
 #include "manager/rosterscr.h"
 #include "model/stload.h"
@@ -246,6 +248,8 @@ void register_program_screens() {
     register_defense_screen();
     register_trades_screen();
     register_manager_tips_screen();
+    register_rotation_screen();
+    register_profile_screen();
     register_watch_screens();
     register_trophy_screen();
     register_all_star_screen();

@@ -319,5 +319,19 @@ TEST(Rotation, StarterAndReserveRelieverChangeRolesAndReserveStatus) {
     EXPECT_EQ(team->short_relievers[2], 20);
 }
 
+TEST(Rotation, ReliefListRowsCountFilledEntriesAndOneMoreBelowEight) {
+    auto team = make_small_team();
+    team->long_relievers[2] = 30;                 // a reserve-list pitcher counts
+    team->long_relievers[3] = 5;                  // a position player does not
+    team->long_relievers[4] = 200;                // nor a damaged entry
+    EXPECT_EQ(relief_list_rows(*team, StaffTable::long_relief), 4);
+    EXPECT_EQ(relief_list_rows(*team, StaffTable::short_relief), 3);
+    for (int i = 0; i < RELIEVER_LIST_SIZE; ++i) team->short_relievers[i] = static_cast<std::uint8_t>(20 + i);
+    EXPECT_EQ(relief_list_rows(*team, StaffTable::short_relief), RELIEVER_LIST_SIZE);
+    std::fill(std::begin(team->short_relievers), std::end(team->short_relievers), TEAM_NO_PLAYER);
+    EXPECT_EQ(relief_list_rows(*team, StaffTable::short_relief), 1);
+    EXPECT_EQ(relief_list_rows(*team, StaffTable::rotation), 0);
+}
+
 } // namespace
 } // namespace vellamore

@@ -3,9 +3,11 @@
 // roster and the pitching staff exchange an active player with a reserve, the batting order
 // exchanges two places, the starting defence two positions, and the team file holds the change after Exit to System.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +20,9 @@
 #include "datakit.h"
 #include "manager/broster.h"
 #include "manager/rosterscr.h"
+#include "manager/profile.h"
+#include "manager/profscr.h"
+#include "manager/rotscr.h"
 #include "model/roster.h"
 #include "model/stload.h"
 #include "model/team.h"
@@ -48,6 +53,24 @@ const std::vector<std::string> EXIT_FROM_SCREEN = {"key ESC", "key UP", "key ENT
 
 std::string click_row(int row) {
     return "click 100 " + std::to_string(ROSTER_ROW_TOP + ROSTER_ROW_PITCH * row + 6);
+}
+
+// The RGB of a shot's pixels, or nothing.
+std::vector<std::uint8_t> read_shot_rgb(const fs::path& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) || image.width != 640) return {};
+    return rgb;
+}
+// One pixel as 0xRRGGBB.
+std::uint32_t shot_pixel(const std::vector<std::uint8_t>& rgb, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)) * 3;
+    return at + 2 < rgb.size() ? (std::uint32_t{rgb[at]} << 16) | (std::uint32_t{rgb[at + 1]} << 8) | rgb[at + 2]
+                               : 0xffffffffu;
 }
 
 class ManagerScreens : public ::testing::Test {
@@ -247,6 +270,109 @@ TEST_F(ManagerScreens, SecondBaseAndShortstopExchangePositionsOnTheStartingDefen
     // Nothing is copied into the other designated-hitter setting.
     EXPECT_EQ(std::memcmp(after->batting_orders[1 - dh], before->batting_orders[1 - dh], 2 * BATTING_PLACES), 0);
     EXPECT_EQ(std::memcmp(after->batting_positions[1 - dh], before->batting_positions[1 - dh], 2 * BATTING_PLACES), 0);
+}
+
+TEST_F(ManagerScreens, RotationPlaceOneAndTheCloserExchangeTheirPitchers) {
+    const fs::path file = team_file(0);
+    ASSERT_FALSE(file.empty());
+    const auto before = read_team(file);
+    ASSERT_NE(before->rotation[0], TEAM_NO_PLAYER);
+    ASSERT_NE(before->closer, TEAM_NO_PLAYER);
+    ASSERT_NE(before->rotation[0], before->closer);
+
+    // Rotation place 1 picked, picked again (the mark goes), picked, then the closer. Screen
+    // 53 is the Manager menu's fifth item.
+    std::string err;
+    std::vector<std::string> script = manager_item(4);
+    const std::string place_1 = "click 100 " + std::to_string(ROTATION_TOP + 6);
+    const std::string closer = "click 100 " + std::to_string(CLOSER_TOP + 6);
+    // A right click opens the pitcher's card (screen 104), F10 the help; each comes back.
+    for (const std::string& step :
+         {std::string("expect-screen 53"), std::string("shot ") + shot("rotation.png").string(), "r" + place_1,
+          std::string("polls 3"), std::string("expect-screen 104"), std::string("click 115 414"), std::string("polls 3"),
+          std::string("expect-screen 53"), std::string("key F10"), std::string("expect-screen 27"),
+          std::string("click 410 465"), std::string("expect-screen 53"), place_1, place_1, place_1, closer,
+          std::string("expect-screen 53")})
+        script.push_back(step);
+    script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
+    ASSERT_EQ(run(script, &err), 8) << err;
+    const auto after = read_team(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->rotation[0], before->closer);
+    EXPECT_EQ(after->closer, before->rotation[0]);
+    EXPECT_EQ(std::memcmp(after->rotation + 1, before->rotation + 1, ROTATION_SIZE - 1), 0);
+    EXPECT_EQ(std::memcmp(after->reserve_list, before->reserve_list, sizeof before->reserve_list), 0);
+
+    // The rows in their fills: rotation and closer alike, the two relief lists each their own.
+    const std::vector<std::uint8_t> rgb = read_shot_rgb(shot("rotation.png"));
+    ASSERT_FALSE(rgb.empty());
+    const int x = ROTATION_ROW_LEFT + ROTATION_ROW_WIDTH - 2;
+    const std::uint32_t rotation = shot_pixel(rgb, x, ROTATION_TOP + 1);
+    const std::uint32_t long_list = shot_pixel(rgb, x, LONG_RELIEF_TOP + 1);
+    const std::uint32_t short_list = shot_pixel(rgb, x, SHORT_RELIEF_TOP + 1);
+    EXPECT_EQ(shot_pixel(rgb, x, CLOSER_TOP + 1), rotation);
+    EXPECT_NE(long_list, rotation);
+    EXPECT_NE(short_list, rotation);
+    EXPECT_NE(short_list, long_list);
+    // The well between two rows is the picture's, not a row's fill.
+    EXPECT_NE(shot_pixel(rgb, x, ROTATION_TOP + 13), rotation);
+}
+
+TEST_F(ManagerScreens, ProfileKnobDraggedPastTheEndGivesOneHundredAndRestoreUndoesIt) {
+    const fs::path file = team_file(0);
+    ASSERT_FALSE(file.empty());
+    const auto before = read_team(file);
+    const int speed = profile_value(*before, 0);
+    const int defense = profile_value(*before, 1);
+    ASSERT_LT(speed, 100);
+    ASSERT_GT(defense, 0);
+    // Row 0's knob, pressed in its middle and let go far right of the track; then the right
+    // percentage of row 1 (setting 1 one lower). Screen 56 is the Manager menu's sixth item.
+    const std::string knob = std::to_string(profile_knob_centre(speed)) + " " + std::to_string(PROFILE_KNOB_TOP + 12);
+    const std::string drag = "drag " + knob + " 630 " + std::to_string(PROFILE_KNOB_TOP + 12);
+    const std::string lower_1 =
+        "click " + std::to_string(PROFILE_RIGHT_PERCENT_X + 40) + " " + std::to_string(PROFILE_PERCENT_TOP + 86 + 7);
+    auto edit = [&](bool restore) {
+        std::vector<std::string> script = manager_item(5);
+        // F1 and F5 do nothing here; F10 shows the help and comes back.
+        for (const std::string& step :
+             {std::string("expect-screen 56"), std::string("key F1"), std::string("key F5"), std::string("polls 2"),
+              std::string("expect-screen 56"), std::string("key F10"), std::string("expect-screen 27"),
+              std::string("click 410 465"), std::string("expect-screen 56"), drag, std::string("polls 2"), lower_1,
+              std::string("shot ") + shot("profile.png").string()})
+            script.push_back(step);
+        // Three pages down show settings 11..14: the left percentage of the last row raises 14.
+        for (int page = 0; page < 3; ++page) script.push_back("click 619 400");
+        script.push_back("click 100 " + std::to_string(PROFILE_PERCENT_TOP + 3 * 86 + 7));
+        if (restore) script.push_back("click 320 465");
+        script.push_back("expect-screen 56");
+        script.insert(script.end(), EXIT_FROM_SCREEN.begin(), EXIT_FROM_SCREEN.end());
+        return script;
+    };
+    std::string err;
+    ASSERT_EQ(run(edit(false), &err), 8) << err;
+    const auto after = read_team(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->manager_profile[0], 100);
+    EXPECT_EQ(after->manager_profile[1], defense - 1);
+    EXPECT_EQ(std::memcmp(after->manager_profile + 2, before->manager_profile + 2, MANAGER_PROFILE_SIZE - 3), 0);
+    EXPECT_EQ(after->manager_profile[14], std::min(profile_value(*before, 14) + 1, 100));
+
+    // The filled bar reaches the track's right end on row 0 only.
+    const std::vector<std::uint8_t> rgb = read_shot_rgb(shot("profile.png"));
+    ASSERT_FALSE(rgb.empty());
+    const int track_middle = PROFILE_TRACK_TOP + PROFILE_TRACK_HEIGHT / 2;
+    EXPECT_EQ(shot_pixel(rgb, 470, track_middle), shot_pixel(rgb, 200, track_middle));
+    EXPECT_NE(shot_pixel(rgb, 470, track_middle + 86), shot_pixel(rgb, 470, track_middle));
+
+    // The same edits, then RESTORE: all 15 bytes as they were.
+    fs::remove_all(work());
+    fs::copy(root_ / "pristine", work(), fs::copy_options::recursive);
+    SetUp();
+    ASSERT_EQ(run(edit(true), &err), 8) << err;
+    const auto restored = read_team(file);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(std::memcmp(restored->manager_profile, before->manager_profile, MANAGER_PROFILE_SIZE), 0);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "generic/animate.h"
+#include "generic/frames.h"
 #include "generic/font.h"
 #include "kitdraw.h"
 
@@ -68,7 +69,7 @@ constexpr int KIT_FRAME2_PLUS_PRESSED = 18;
 constexpr int KIT_FRAME2_TITLE_BALL = 25;         // 16 x 16
 constexpr int KIT_FRAME2_YES = 38;                // 58 x 21
 constexpr int KIT_FRAME2_NO = 39;
-constexpr int KIT_FRAME2_KNOB = 40;               // 15 x 25, the slider knob
+constexpr int KIT_FRAME2_KNOB = SLIDER_KNOB_FRAME; // 15 x 25, the slider knob
 constexpr int KIT_MESSAGE_BOX_WIDTH = 340;
 constexpr int KIT_MESSAGE_BOX_HEIGHT = 120;
 constexpr int KIT_SMALL_SPRITE_BUTTON_WIDTH = 41;

@@ -109,6 +109,8 @@ constexpr PainterEntry PAINTERS[] = {
     {55, paint_game_defense_picture},
     {56, paint_player_roster_picture},
     {57, paint_pitching_staff_picture},
+    {58, paint_rotation_picture},
+    {59, paint_profile_picture},
     {60, paint_trades_picture},
     {64, paint_team_names_picture},
     {65, paint_assign_stadiums_picture},
