@@ -6,6 +6,7 @@
 
 #include "editor/newuniv.h"
 #include "editor/teamfile.h"
+#include "interchange/leagueview.h"
 #include "interchange/oldformats.h"
 #include "model/fixed_text.h"
 #include "model/stload.h"
@@ -39,27 +40,6 @@ bool read_old_file(std::string_view path, void* buffer, std::size_t size) {
     const auto actual = host::file_size(path);
     return actual && *actual == size && host::read_exact(path, buffer, size);
 }
-
-// The points where the team lists of a converted team are judged (its league's designated
-// hitter) look at the new universe's leagues while it is converted.
-class LeaguesInView {
-  public:
-    explicit LeaguesInView(UniverseRecord& universe)
-        : first_(first_league), second_(second_league) {
-        first_league = &universe.leagues[0];
-        second_league = &universe.leagues[1];
-    }
-    ~LeaguesInView() {
-        first_league = first_;
-        second_league = second_;
-    }
-    LeaguesInView(const LeaguesInView&) = delete;
-    LeaguesInView& operator=(const LeaguesInView&) = delete;
-
-  private:
-    LeagueRecord* first_;
-    LeagueRecord* second_;
-};
 
 // ---- teams into the loaded universe ----
 

@@ -205,3 +205,80 @@ bool write_older_file(const OlderFile& file, const std::string& host_path) {
 }
 
 } // namespace vellamore
+
+namespace vellamore {
+
+namespace {
+
+constexpr std::size_t SUPPLIER_LINE_WIDTH = 100;
+inline constexpr const char* SUPPLIER_HEADERS[3] = {
+    "PLAYER         IDTM   G  AB   R   H2B3BHR  BA RBI SH SF  BB  SO SBCSE  DP",
+    "PLAYER         IDTM W L S GGSCGGFQSSOBSHD   IP   BF  H  R ER HR",
+    "PLAYER         IDTM  P  C 1B 2B 3B SS LF CF RF DH",
+};
+
+void put_column(std::string& line, int first, int width, unsigned value) {
+    const std::string digits = std::to_string(value);
+    const std::size_t end = static_cast<std::size_t>(first - 1 + width);
+    const std::size_t start = digits.size() >= static_cast<std::size_t>(width) ? end - width : end - digits.size();
+    line.replace(start, end - start, digits.substr(digits.size() - (end - start)));
+}
+
+} // namespace
+
+std::string supplier_line(std::string_view name, int team_number,
+                          std::initializer_list<SupplierColumn> columns) {
+    std::string line(SUPPLIER_LINE_WIDTH, ' ');
+    line.replace(0, name.size(), name);
+    put_column(line, 18, 2, static_cast<unsigned>(team_number));
+    for (const SupplierColumn& column : columns) put_column(line, column.first, column.width, column.value);
+    return line;
+}
+
+std::string supplier_file(const std::vector<std::string>& batting,
+                          const std::vector<std::string>& pitching,
+                          const std::vector<std::string>& fielding) {
+    std::string text = "SEASON STATISTICS\n";
+    const std::vector<std::string>* sections[3] = {&batting, &pitching, &fielding};
+    for (int s = 0; s < 3; ++s) {
+        text += std::string(SUPPLIER_HEADERS[s]) + "\n";
+        for (const std::string& line : *sections[s]) text += line + "\n";
+        text += "End of File\n";
+    }
+    return text;
+}
+
+std::string kit_supplier_season(std::uint32_t seed) {
+    std::vector<std::string> batting;
+    std::vector<std::string> pitching;
+    std::vector<std::string> fielding;
+    for (int number = 1; number <= 28; ++number) {
+        for (int i = 0; i < 24; ++i) {
+            const unsigned v = (seed + static_cast<unsigned>(number * 31 + i * 7)) % 50;
+            const std::string name = "Player" + std::string(1, static_cast<char>('A' + i)) +
+                                     std::to_string(number) + ", " +
+                                     std::string(1, static_cast<char>('A' + (i + number) % 26)) + "x";
+            if (i < 14) {
+                batting.push_back(supplier_line(name, number,
+                    {{21, 3, 100 + v}, {25, 3, 350 + v}, {29, 3, 40 + v}, {33, 3, 90 + v},
+                     {36, 2, 15}, {38, 2, 2}, {40, 2, 8 + v % 9}, {46, 3, 50 + v}, {50, 2, 2},
+                     {52, 2, 3}, {56, 3, 30 + v}, {61, 3, 60 + v}, {64, 3, v % 20},
+                     {67, 2, v % 7}, {69, 2, v % 15}, {71, 3, 10 + v}}));
+                const int position = 1 + i % 9;
+                fielding.push_back(supplier_line(name, number,
+                    {{20 + 3 * position, 3, 90 + v}, {20 + 3 * ((position % 8) + 1), 3, 10}}));
+            } else {
+                pitching.push_back(supplier_line(name, number,
+                    {{20, 2, 5 + v % 10}, {22, 2, 4 + v % 9}, {24, 2, v % 5}, {26, 2, 30 + v % 20},
+                     {28, 2, i < 19 ? 28 : 0}, {30, 2, v % 4}, {36, 2, v % 3}, {42, 3, 80 + v},
+                     {46, 1, v % 3}, {47, 4, 360 + 4 * v}, {51, 3, 80 + v}, {54, 3, 40 + v / 2},
+                     {57, 3, 35 + v / 2}, {60, 2, 8 + v % 6}, {68, 3, 30 + v}, {73, 3, 60 + v},
+                     {76, 2, v % 6}, {78, 2, v % 2}}));
+                fielding.push_back(supplier_line(name, number, {{20, 3, 30 + v % 20}}));
+            }
+        }
+    }
+    return supplier_file(batting, pitching, fielding);
+}
+
+} // namespace vellamore

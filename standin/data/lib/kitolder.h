@@ -57,3 +57,26 @@ void put_t30_lineups(OlderFile& file, int pitchers, int count);
 bool write_older_file(const OlderFile& file, const std::string& host_path);
 
 } // namespace vellamore
+
+namespace vellamore {
+
+// Stand-ins for the statistics supplier's season file: fixed-column lines built from
+// (first column, width, value) rows, numbers right-aligned in their columns.
+struct SupplierColumn {
+    int first; // counted from 1
+    int width;
+    unsigned value;
+};
+
+// A player line: the name from column 1, the supplier's team number in columns 18-19.
+std::string supplier_line(std::string_view name, int team_number,
+                          std::initializer_list<SupplierColumn> columns);
+// A whole file: each section's header, its lines and an "End of File" line.
+std::string supplier_file(const std::vector<std::string>& batting,
+                          const std::vector<std::string>& pitching,
+                          const std::vector<std::string>& fielding);
+// A season of all 28 supplier teams: per team 14 batters and 10 pitchers with their fielding
+// lines, the numbers varied by the seed.
+std::string kit_supplier_season(std::uint32_t seed);
+
+} // namespace vellamore
