@@ -7,6 +7,7 @@
 #include "engine/backgame.h"
 #include "engine/initgame.h"
 #include "engine/manager.h"
+#include "model/aging.h"
 #include "model/averages.h"
 #include "model/fixed_text.h"
 #include "model/ratings.h"
@@ -26,6 +27,7 @@ constexpr std::uint16_t CONVERTED_WEIGHT = 190;
 constexpr std::uint8_t NEUTRAL_RATING = 7;
 constexpr std::uint8_t V20_SCOUTING_SHARE = 30;
 constexpr std::uint8_t ALT_STARTER_SCOUTING_SHARE = 100;
+constexpr std::uint8_t SIBLING_SCOUTING_SHARE = 20;
 constexpr std::uint8_t LAST_POSITION = 9; // the designated hitter
 constexpr std::uint16_t SHARE_SCALE = 1000;
 
@@ -57,7 +59,6 @@ void copy_v20_batting(const V20PlayerRecord& source, PlayerRecord& player) {
     player.runs = source.runs;
     player.runs_batted_in = source.runs_batted_in;
     player.sacrifice_flies = sacrifice_flies_of(source.sacrifices);
-    player.sacrifice_bunts = sacrifice_bunts_of(source.sacrifices);
     player.stolen_bases = source.stolen_bases;
     player.caught_stealing = source.caught_stealing;
     for (int hand = 0; hand < 2; ++hand) {
@@ -126,7 +127,6 @@ void copy_v20_pitching(const V20PlayerRecord& source, PlayerRecord& player) {
     set_player_pit_day_night(player, low_nibble(source.pit_day_night_pickoff));
     set_player_pickoff(player, high_nibble(source.pit_day_night_pickoff));
     set_player_release(player, low_nibble(source.release_quality1));
-    set_standard_pitches(player);
     set_player_pitch_type(player, 4, low_nibble(source.pitch4_endurance));
     set_player_pitch_quality(player, 1, high_nibble(source.release_quality1));
     set_player_pitch_quality(player, 2, low_nibble(source.quality2_quality3));
@@ -156,6 +156,34 @@ void set_converted_defaults(PlayerRecord& player, std::uint8_t team_code) {
     player.month_availability = AVAILABLE_ALL_SEASON;
 }
 
+// What both conversions of a ".V20" player take from it as it stands: names, age and birth
+// year, counts and ratings, the fourth pitch, sacrifice flies, height and weight.
+void copy_v20_player_fields(const V20PlayerRecord& source, PlayerRecord& player) {
+    copy_old_text(player.last_name, source.last_name, sizeof source.last_name);
+    copy_old_text(player.first_name, source.first_name, sizeof source.first_name);
+    player.age = source.age;
+    player.birth_year = static_cast<std::int16_t>(1870 + source.year_since_1870 - source.age);
+    player.experience = source.experience;
+    player.games = source.games;
+    player.position = low_nibble(source.positions);
+    player.second_position = high_nibble(source.positions);
+    player.pitcher_games = player.position == 0 ? source.games : 0;
+    player.injury = source.injury;
+    player.legacy_value = source.legacy_value;
+    player.traits = low_nibble(source.traits_speed);
+    set_player_speed(player, high_nibble(source.traits_speed));
+    copy_v20_batting(source, player);
+    copy_v20_fielding(source, player);
+    copy_v20_pitching(source, player);
+    player.height = CONVERTED_HEIGHT;
+    player.weight = CONVERTED_WEIGHT;
+}
+
+void raise_runs_batted_in(PlayerRecord& player) {
+    const unsigned home_runs = player.home_runs[0] + player.home_runs[1];
+    if (home_runs > player.runs_batted_in) player.runs_batted_in = static_cast<std::uint16_t>(home_runs);
+}
+
 void set_league_and_division_of_code(TeamRecord& team, std::uint8_t team_code) {
     team.team_code = team_code;
     if (team_code == NO_TEAM) {
@@ -168,12 +196,34 @@ void set_league_and_division_of_code(TeamRecord& team, std::uint8_t team_code) {
     team.division = static_cast<std::uint8_t>(index <= 9 ? 0 : (index <= 19 ? 1 : 2));
 }
 
-void convert_v20_team_body(const V20TeamRecord& source, TeamRecord& team, std::uint8_t team_code) {
+// Names, home park, colours and the slot lists of the header.
+void copy_v20_header(const V20TeamRecord& source, TeamRecord& team) {
     copy_old_text(team.name, source.name, sizeof source.name);
     copy_old_text(team.abbreviation, source.abbreviation, sizeof source.abbreviation);
     set_field_text(team.stadium, DEFAULT_PARK_KEY);
     set_primary_colors(team, 0);
     set_secondary_colors(team, 0);
+    std::memcpy(team.rotation, source.rotation, sizeof team.rotation);
+    std::memcpy(team.batting_orders, source.batting_orders, sizeof team.batting_orders);
+    std::memcpy(team.batting_positions, source.batting_positions, sizeof team.batting_positions);
+    std::memcpy(team.bench, source.bench, sizeof team.bench);
+    std::memcpy(team.reserve_list, source.reserve_list, sizeof team.reserve_list);
+    // The relief lists are built afterwards; until then they name no one.
+    std::memset(team.long_relievers, TEAM_NO_PLAYER, sizeof team.long_relievers);
+    std::memset(team.short_relievers, TEAM_NO_PLAYER, sizeof team.short_relievers);
+    team.closer = TEAM_NO_PLAYER;
+}
+
+// The lists of an older file may name slots that hold no one: then the team is re-managed,
+// else its bullpen is chosen and its two designated-hitter settings aligned.
+void settle_converted_lineups(TeamRecord& team) {
+    if (remanage_if_unsound(team)) return;
+    choose_bullpen_roles(team);
+    sync_dh_lineups(team);
+}
+
+void convert_v20_team_body(const V20TeamRecord& source, TeamRecord& team, std::uint8_t team_code) {
+    copy_v20_header(source, team);
     copy_v20_manager_settings(source, team);
     for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
         if (source.players[slot].last_name[0] == 0) continue;
@@ -183,19 +233,7 @@ void convert_v20_team_body(const V20TeamRecord& source, TeamRecord& team, std::u
         team.players[PLAYER_BLOCK_CAREER][slot] = player;
         team.players[PLAYER_BLOCK_PLAYING][slot] = player;
     }
-    std::memcpy(team.rotation, source.rotation, sizeof team.rotation);
-    std::memcpy(team.batting_orders, source.batting_orders, sizeof team.batting_orders);
-    std::memcpy(team.batting_positions, source.batting_positions, sizeof team.batting_positions);
-    std::memcpy(team.bench, source.bench, sizeof team.bench);
-    std::memcpy(team.reserve_list, source.reserve_list, sizeof team.reserve_list);
-    // The relief lists are built below; until then they name no one.
-    std::memset(team.long_relievers, TEAM_NO_PLAYER, sizeof team.long_relievers);
-    std::memset(team.short_relievers, TEAM_NO_PLAYER, sizeof team.short_relievers);
-    team.closer = TEAM_NO_PLAYER;
-    if (!remanage_if_unsound(team)) {
-        choose_bullpen_roles(team);
-        sync_dh_lineups(team);
-    }
+    settle_converted_lineups(team);
 }
 
 bool slot_byte_sound(const TeamRecord& team, std::uint8_t slot) {
@@ -323,31 +361,58 @@ void convert_maj_header(const OldUniverse& source, UniverseRecord& universe,
 
 void convert_v20_player(const V20PlayerRecord& source, PlayerRecord& player,
                         std::uint8_t team_code) {
-    copy_old_text(player.last_name, source.last_name, sizeof source.last_name);
-    copy_old_text(player.first_name, source.first_name, sizeof source.first_name);
-    player.age = source.age;
-    player.birth_year = static_cast<std::int16_t>(1870 + source.year_since_1870 - source.age);
+    copy_v20_player_fields(source, player);
     player.record_year = CONVERTED_RECORD_YEAR;
-    player.experience = source.experience;
-    player.games = source.games;
-    player.position = low_nibble(source.positions);
-    player.second_position = high_nibble(source.positions);
-    player.pitcher_games = player.position == 0 ? source.games : 0;
-    player.injury = source.injury;
-    player.legacy_value = source.legacy_value;
-    player.traits = low_nibble(source.traits_speed);
-    set_player_speed(player, high_nibble(source.traits_speed));
-    copy_v20_batting(source, player);
-    copy_v20_fielding(source, player);
-    copy_v20_pitching(source, player);
+    player.sacrifice_bunts = sacrifice_bunts_of(source.sacrifices);
+    set_standard_pitches(player);
     convert_batted_ball_shares(source, player);
-    player.height = CONVERTED_HEIGHT;
-    player.weight = CONVERTED_WEIGHT;
     set_converted_defaults(player, team_code);
-    const unsigned home_runs = player.home_runs[0] + player.home_runs[1];
-    if (home_runs > player.runs_batted_in) player.runs_batted_in = static_cast<std::uint16_t>(home_runs);
+    raise_runs_batted_in(player);
     compute_player_ratings(player);
     sanitise_player_ratings(player);
+}
+
+void convert_sibling_player(const V20PlayerRecord& source, PlayerRecord& player) {
+    copy_v20_player_fields(source, player);
+    player.record_year = static_cast<std::uint16_t>(1870 + source.year_since_1870);
+    convert_batted_ball_shares(source, player);
+    player.generation_factor = CONVERTED_GENERATION_FACTOR;
+    player.portrait = 0;
+    raise_runs_batted_in(player);
+    // Pitchers' induced batted balls from the balls in play against them.
+    const int in_play = pit_balls_in_play(player);
+    const unsigned balls = in_play > 0 ? static_cast<unsigned>(in_play) : 0;
+    player.ground_balls_induced = shared_part(balls, 532);
+    player.ground_balls_induced_pulled = shared_part(player.ground_balls_induced, 450);
+    player.ground_balls_induced_opposite = shared_part(player.ground_balls_induced, 200);
+    const unsigned flies = balls - player.ground_balls_induced;
+    player.fly_balls_induced_pulled = shared_part(flies, 450);
+    player.fly_balls_induced_opposite = shared_part(flies, 200);
+}
+
+void convert_sibling_team(const V20TeamRecord& source, TeamRecord& team, int index,
+                          std::string_view stem) {
+    std::memset(&team, 0, sizeof team);
+    copy_v20_header(source, team);
+    team.league = static_cast<std::uint8_t>(index > 13 ? 1 : 0);
+    team.division = static_cast<std::uint8_t>((index >= 7 && index <= 13) || index >= 21 ? 1 : 0);
+    team.recent_results = 0xffff;
+    team.last_game_day = source.unread_19[108 - offsetof(V20TeamRecord, unread_19)];
+    std::memcpy(team.carried_321, source.manager_bytes, sizeof team.carried_321);
+    std::memset(team.manager_profile, MANAGER_PROFILE_DEFAULT, sizeof team.manager_profile);
+    std::memset(team.gm.scouting_emphasis, SIBLING_SCOUTING_SHARE, sizeof team.gm.scouting_emphasis);
+    set_field_text(team.file_stem, stem);
+    for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot) {
+        PlayerRecord& player = team.players[PLAYER_BLOCK_HISTORICAL][slot];
+        convert_sibling_player(source.players[slot], player);
+        PlayerRecord& ratings = team.players[PLAYER_BLOCK_RATINGS][slot];
+        stats_to_ratings(player, ratings);
+        copy_player_identity(player, ratings);
+        copy_player_identity(player, team.players[PLAYER_BLOCK_SIMULATED][slot]);
+        team.players[PLAYER_BLOCK_CAREER][slot] = player;
+        team.players[PLAYER_BLOCK_PLAYING][slot] = player;
+    }
+    settle_converted_lineups(team);
 }
 
 void copy_v20_manager_settings(const V20TeamRecord& source, TeamRecord& destination) {

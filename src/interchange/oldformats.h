@@ -549,6 +549,13 @@ void convert_v20_player(const V20PlayerRecord& source, PlayerRecord& player,
 // The two differ in the scouting emphasis: 30 for each position, or 100 for starting pitchers.
 void convert_v20_team(const V20TeamRecord& source, TeamRecord& team, std::uint8_t team_code);
 void convert_v20_team_alt(const V20TeamRecord& source, TeamRecord& team, std::uint8_t team_code);
+// The sibling product's conversion of its 1993 teams: a player as convert_v20_player with his
+// own statistics year, only sacrifice flies, only the fourth pitch, pitchers' induced batted
+// balls, no team code, id or availability and no recomputed ratings; a team of table index
+// 0..27 (league 1 from 14, division 1 for 7..13 and 21..27) without a code, under the stem.
+void convert_sibling_player(const V20PlayerRecord& source, PlayerRecord& player);
+void convert_sibling_team(const V20TeamRecord& source, TeamRecord& team, int index,
+                          std::string_view stem);
 // The eight manager bytes as they are; the 15 inverted profile values as 100 - value.
 void copy_v20_manager_settings(const V20TeamRecord& source, TeamRecord& destination);
 

@@ -34,6 +34,7 @@ std::size_t size_of(OlderKind kind) {
     case OlderKind::Maj3Div: return MAJ_UNIVERSE_3DIV_SIZE;
     case OlderKind::M30Universe: return M30_UNIVERSE_RECORD_SIZE;
     case OlderKind::T30Team: return T30_TEAM_RECORD_SIZE;
+    case OlderKind::Schedule93: return 57176;
     }
     return 0;
 }
@@ -59,6 +60,11 @@ void fill_unread(OlderFile& file) {
             fill(bytes, older_league_offset(file.kind, league), {{691, 29550}});
         break;
     case OlderKind::M30Universe: fill(bytes, 0, {{9, 23}}); break;
+    case OlderKind::Schedule93:
+        fill(bytes, 0, {{0, 79}});
+        for (std::size_t grid : {std::size_t{80}, std::size_t{28628}})
+            fill(bytes, grid, {{4148, 4391}, {4636, 28547}});
+        break;
     case OlderKind::T30Team:
         fill(bytes, 0, {{48, 48}, {61, 69}});
         for (int block = 0; block < 5; ++block) {
@@ -195,6 +201,17 @@ void put_t30_lineups(OlderFile& file, int pitchers, int count) {
     // Relief lists and closer: none; the rotation pointer at its start.
     for (std::size_t i = 117; i <= 133; ++i) file.bytes[i] = 255;
     file.bytes[111] = 0;
+}
+
+void put_older_game(OlderFile& file, int league, int day, int game, std::uint8_t visitor,
+                    std::uint8_t home, bool doubleheader, bool night) {
+    const std::size_t grid = league == 0 ? 80 : 28628;
+    const std::size_t at = grid + 16 * static_cast<std::size_t>(day) + 2 * static_cast<std::size_t>(game);
+    file.bytes.at(at) = visitor;
+    file.bytes.at(at + 1) = home;
+    const auto bit = static_cast<std::uint8_t>(1u << (7 - game));
+    if (doubleheader) file.bytes.at(grid + 3904 + static_cast<std::size_t>(day)) |= bit;
+    if (night) file.bytes.at(grid + 4392 + static_cast<std::size_t>(day)) |= bit;
 }
 
 bool write_older_file(const OlderFile& file, const std::string& host_path) {

@@ -13,7 +13,8 @@
 
 namespace vellamore {
 
-enum class OlderKind { V20Team, Maj2Div, Maj2DivShort, Maj3Div, M30Universe, T30Team };
+// Schedule93: the sibling product's older schedule file (two grids of 244 days of 8 games).
+enum class OlderKind { V20Team, Maj2Div, Maj2DivShort, Maj3Div, M30Universe, T30Team, Schedule93 };
 
 // The byte unread fields of a stand-in hold.
 constexpr std::uint8_t OLDER_CANARY = 0xa5;
@@ -52,6 +53,11 @@ void put_t30_player(OlderFile& file, int slot, std::string_view last_name, int p
 // bytes 255: rotation, batting orders with their positions, benches and reserve list.
 void put_v20_lineups(OlderFile& file, int pitchers, int count);
 void put_t30_lineups(OlderFile& file, int pitchers, int count);
+
+// A game of an older schedule file: league grid 0 or 1, day 0..243, game 0..7, the older team
+// codes, and its doubleheader and night bits.
+void put_older_game(OlderFile& file, int league, int day, int game, std::uint8_t visitor,
+                    std::uint8_t home, bool doubleheader, bool night);
 
 // Writes the bytes to the host path; false when it cannot be written whole.
 bool write_older_file(const OlderFile& file, const std::string& host_path);
