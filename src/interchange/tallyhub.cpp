@@ -246,11 +246,11 @@ void read_pitching_section(LineReader& reader, Reading& reading) {
         if (batter == PLAYER_SLOT_NONE) {
             make_blank_player(p, 0);
             read_tallyhub_name(line, p);
-            p.games = pitched.pitcher_games;
             p.team_code = tallyhub_team_code(index);
             reading.split_draw[index][slot] = draw;
         }
-        p.games = std::max(p.games, pitched.pitcher_games);
+        // A batter who pitched keeps the larger of his two game counts.
+        if (pitched.pitcher_games > p.games) p.games = pitched.pitcher_games;
         read_pitching_columns(line, p, draw);
         set_pitcher_repertoire(p);
         if (batter == PLAYER_SLOT_NONE) {
