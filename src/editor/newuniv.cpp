@@ -26,11 +26,6 @@ std::string majors_path(std::string_view below, std::string_view directory) {
            std::string(directory) + ".m35";
 }
 
-void remove_new_directory(std::string_view directory) {
-    std::error_code ignored;
-    std::filesystem::remove_all(host::host_path(universe_directory_path(directory)), ignored);
-}
-
 bool universe_number_free(const std::string& name) {
     return universe_dir_exists(name) == 0 && !host::file_exists(universe_directory_path(name));
 }
@@ -92,6 +87,12 @@ NewUniverseResult write_empty(UniverseRecord& universe) {
 
 } // namespace
 
+void remove_universe_directory(std::string_view directory) {
+    if (!host::is_valid_file_stem(directory)) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(host::host_path(universe_directory_path(directory)), ignored);
+}
+
 int create_universe_directory(UniverseRecord& universe) {
     for (int n = 0; n < NO_FREE_UNIVERSE_NUMBER; ++n) {
         const std::string name = std::to_string(n);
@@ -108,7 +109,7 @@ NewUniverseResult write_new_universe(UniverseRecord& universe, std::string_view 
     const NewUniverseResult result = source_directory.empty()
                                          ? write_empty(universe)
                                          : write_copy(universe, source_directory, source_location);
-    if (result != NewUniverseResult::written) remove_new_directory(field_text(universe.directory));
+    if (result != NewUniverseResult::written) remove_universe_directory(field_text(universe.directory));
     return result;
 }
 

@@ -32,6 +32,10 @@ enum class NewUniverseResult {
 // the directory cannot be made (the record is then unchanged).
 int create_universe_directory(UniverseRecord& universe);
 
+// Removes "teams35\<directory>\" with all it holds: a new universe that could not be written
+// whole. A name that cannot be a path removes nothing.
+void remove_universe_directory(std::string_view directory);
+
 // Writes "teams35\<new>\<new>.m35" for the record (its directory made already). With a source
 // directory the source's files are copied first and its majors file is taken with the record's
 // names, abbreviations, directory and source year; without one the record is written as an

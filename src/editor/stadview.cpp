@@ -219,13 +219,16 @@ void draw_chooser_fields() {
     for (int field = 0; field < CHOOSER_FIELDS; ++field) draw_field(field);
 }
 
+// The list the import popup shows instead of the configurations (set while it runs).
+const std::vector<ChooserStadium>* import_entries = nullptr;
+
 void chooser_setup(const ScreenDescriptor*, int) {
     chooser_selection = 255;
     set_help_menu_mask(0xfffd);
     restrict_options_menu();
     draw_overlay_image(SELECT_STADIUM_OVERLAY, 90, 190, work_screen);
     add_dirty_rect(90, 190, 250, 300);
-    chooser_list = list_chooser_stadiums();
+    chooser_list = import_entries != nullptr ? *import_entries : list_chooser_stadiums();
     list_first_row = 0;
     list_thumb_percent = 0;
     list_scroller_setup(CHOOSER_SCROLL_TOP, CHOOSER_SCROLL_BOTTOM, CHOOSER_SCROLL_X, CHOOSER_ROWS,
@@ -273,7 +276,8 @@ int chooser_event(int event) {
         draw_field_highlighted(selected_field);
         present_screen();
         const std::uint32_t index = list_first_row + selected_field;
-        if (index < chooser_count()) {
+        // A row without a key (a ballpark the list names but cannot import) is not chosen.
+        if (index < chooser_count() && !chooser_list[index].key.empty()) {
             chooser_selection = static_cast<std::uint8_t>(index);
             result = RESULT_ACCEPT;
         }
@@ -365,9 +369,19 @@ int choose_stadium(std::string& key) {
     return result;
 }
 
+int choose_import_stadium(const std::vector<ChooserStadium>& entries, std::string& key) {
+    import_entries = &entries;
+    const int result = run_screen(SCREEN_IMPORT_STADIUM);
+    import_entries = nullptr;
+    if (result == RESULT_ACCEPT && chooser_selection < chooser_list.size())
+        key = chooser_list[chooser_selection].key;
+    return result;
+}
+
 void register_stadium_view_screens() {
     register_screen(SCREEN_STADIUM_VIEW, &stadium_view_screen);
     register_screen(SCREEN_SELECT_STADIUM, &select_stadium_screen);
+    register_screen(SCREEN_IMPORT_STADIUM, &select_stadium_screen);
 }
 
 } // namespace vellamore

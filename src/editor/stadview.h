@@ -62,6 +62,11 @@ std::vector<ChooserStadium> list_chooser_stadiums();
 // key untouched).
 int choose_stadium(std::string& key);
 
+// The same popup as screen 89 over the given entries (the ballparks of the sibling product):
+// RESULT_ACCEPT with the chosen entry's key in `key`, otherwise the menu code. Entries without
+// a key are shown but cannot be chosen.
+int choose_import_stadium(const std::vector<ChooserStadium>& entries, std::string& key);
+
 void register_stadium_view_screens();
 
 } // namespace vellamore

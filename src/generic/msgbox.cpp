@@ -1,6 +1,8 @@
 // The message box, drawn into the overlay screen so the work screen keeps the picture under it.
 #include "generic/msgbox.h"
 
+#include <string>
+
 #include "generic/animate.h"
 #include "generic/font.h"
 #include "generic/input.h"
@@ -84,6 +86,16 @@ void show_message(const char* line1, const char* line2, const char* line3, int m
     // The whole work screen goes back, so no part of the box is left on the screen.
     request_full_transfer();
     present_screen();
+}
+
+void show_message_lines(std::string_view lines) {
+    std::string line[3];
+    for (std::string& text : line) {
+        const std::size_t cut = lines.find('\n');
+        text = std::string(lines.substr(0, cut));
+        lines = cut == std::string_view::npos ? std::string_view() : lines.substr(cut + 1);
+    }
+    show_message(line[0].c_str(), line[1].c_str(), line[2].c_str(), 1);
 }
 
 } // namespace vellamore

@@ -4,6 +4,8 @@
 // presentation of the work screen.
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,8 @@ constexpr int MESSAGE_WAIT_CHECKS = 100000;
 constexpr std::uint32_t MESSAGE_WAIT_MS = 100000;
 
 void show_message(const char* line1, const char* line2, const char* line3, int mode);
+// Shows the lines of a message (separated by '\n', at most three) in a message box that waits.
+void show_message_lines(std::string_view lines);
 
 // The last message shown and how many were shown, so that code without a screen (and its
 // tests) can see what the user would have been told.

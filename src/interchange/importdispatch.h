@@ -8,7 +8,7 @@
 
 namespace vellamore {
 
-// Runs the importer of the kind on the file. A kind without an importer answers
+// Runs the importer of the kind on the file. A kind without an importer (none found) answers
 // "THIS FUNCTION IS NOT AVAILABLE." and writes nothing.
 ImportOutcome run_importer(std::uint8_t kind, std::string_view path);
 

@@ -244,7 +244,7 @@ void press_import() {
     if (outcome.wrote)
         show_message("", "IMPORTING COMPLETE", "", 1);
     else
-        show_message(outcome.where.c_str(), outcome.fault.c_str(), "", 1);
+        show_message_lines(outcome.where.empty() ? outcome.fault : outcome.where + "\n" + outcome.fault);
     // The key or click that took the message away must not press again.
     selected_field = NO_FIELD;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -511,11 +510,6 @@ std::optional<Fault> check_section_place(const Section& section, const UniverseT
 
 void skip_empty_lines(Lines& lines) {
     while (!lines.at_end() && lines.peek().empty()) lines.skip();
-}
-
-void remove_universe_directory(std::string_view directory) {
-    std::error_code ignored;
-    std::filesystem::remove_all(host::host_path("teams35\\" + std::string(directory)), ignored);
 }
 
 } // namespace

@@ -84,8 +84,16 @@ int data_root_has_entry(std::string_view name) {
     return listing_has(data_path() + "*.", name, true) ? 1 : 0;
 }
 
+std::string sibling_disc_path() {
+    const char* disc = std::getenv("VELLAMORE_SIBLING_DISC");
+    if (disc == nullptr || *disc == 0) return data_path();
+    std::string path(disc);
+    if (path.back() != '/' && path.back() != '\\') path += '/';
+    return path;
+}
+
 int pastera_cd_present() {
-    return data_root_has_entry("pastera");
+    return listing_has(sibling_disc_path() + "*.", "pastera", true) ? 1 : 0;
 }
 
 int copy_directory(std::string_view source_path, std::string_view destination_path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "generic/vga.h" // SCREEN_WIDTH, SCREEN_HEIGHT: the work screen the portrait is drawn into
@@ -31,7 +32,10 @@ int universe_dir_exists(std::string_view name);
 int path_exists(std::string_view path);
 // 1 when the data root holds a file or directory without extension of that name, any case.
 int data_root_has_entry(std::string_view name);
-// 1 when the sibling product's disc is the one the data root is on.
+// Where the sibling product's disc lies: the directory VELLAMORE_SIBLING_DISC names (ending in
+// a separator), else the data root.
+std::string sibling_disc_path();
+// 1 when the sibling product's disc is there: its directory holds "pastera" in any case.
 int pastera_cd_present();
 
 // Copy every regular file of one directory into another (which must exist), each file read

@@ -33,6 +33,7 @@
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
+#include "shell/stadimp.h"
 #include "shell/title.h"
 #include "shell/univsel.h"
 #include "statistics/statscr.h"
@@ -426,6 +427,7 @@ int utilities_menu_command(int item) {
     }
     case 5: return run_item_screen(SCREEN_ASSIGN_STADIUMS);
     case 6: return run_item_screen(SCREEN_IMPORT);
+    case 7: return import_stadium();
     case 8: {
         const int result = choose_team("CHOOSE A TEAM");
         if (result != RESULT_ACCEPT) return result;
@@ -433,10 +435,9 @@ int utilities_menu_command(int item) {
         return export_team_text(*current_team);
     }
     case 9: return export_universe_text();
-    // Creating teams, editing player statistics, importing stadiums: not written yet.
+    // Creating teams, editing player statistics: not written yet.
     case 0:
-    case 3:
-    case 7: return not_available(MENU_UTILITIES, item);
+    case 3: return not_available(MENU_UTILITIES, item);
     default: return MENU_TITLE_SCREEN;
     }
 }

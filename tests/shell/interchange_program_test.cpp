@@ -193,8 +193,8 @@ TEST_F(TextInterchange, ExportedTeamAndUniverseComeBackAsANewUniverseAndATeamOfI
 }
 
 TEST_F(TextInterchange, TheImportScreenTellsWhatItCannotImportAndWritesNothing) {
-    // A text team file with a statistics flag of 2, and an older team file whose importer is
-    // not there yet; they list first on drive C: (capitals sort before the directories).
+    // A text team file with a statistics flag of 2, and an older team file full of bytes no
+    // team holds; they list first on drive C: (capitals sort before the directories).
     std::string team = "BAD TEAM\tBAD\tBAD\t0\tVEL\t0\t0\t2\t\r\n";
     std::ofstream(work() / "BAD.ujt", std::ios::binary) << team;
     std::ofstream(work() / "OLD.T30", std::ios::binary) << std::string(47743, 'x');

@@ -61,7 +61,8 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
 namespace {
 
 void write_usage(std::ostream& stream) {
-    stream << "usage: vellamore-data --work DIR --data DIR [--seed N] [--force]\n";
+    stream << "usage: vellamore-data --work DIR --data DIR [--seed N] [--force]\n"
+              "       vellamore-data --sibling DIR   (a stand-in of the sibling product's disc)\n";
 }
 
 bool parse_seed(std::string_view text, std::uint32_t& seed) {
@@ -87,6 +88,7 @@ bool installation_present(const std::string& work_dir) {
 int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     KitOptions options;
     bool have_work = false, have_data = false, force = false;
+    std::string sibling;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view option = args[i];
         if (option == "--help" || option == "-h") {
@@ -97,12 +99,14 @@ int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std:
             force = true;
             continue;
         }
-        if (option != "--work" && option != "--data" && option != "--seed")
+        if (option != "--work" && option != "--data" && option != "--seed" && option != "--sibling")
             return refuse_argument(err, "unknown argument '" + std::string(option) + "'");
         if (i + 1 >= args.size())
             return refuse_argument(err, std::string(option) + " needs a value");
         std::string_view value = args[++i];
-        if (option == "--work") {
+        if (option == "--sibling") {
+            sibling = std::string(value);
+        } else if (option == "--work") {
             options.work_dir = std::string(value);
             have_work = !value.empty();
         } else if (option == "--data") {
@@ -112,6 +116,13 @@ int run_data_kit(std::span<const std::string_view> args, std::ostream& out, std:
             return refuse_argument(err, "--seed takes a whole number from 0 to 4294967295, not '" +
                                             std::string(value) + "'");
         }
+    }
+    if (!sibling.empty()) {
+        if (!write_sibling_disc(sibling)) {
+            err << "vellamore-data: the sibling disc could not be written to " << sibling << "\n";
+            return 1;
+        }
+        if (!have_work && !have_data) return 0;
     }
     if (!have_work) return refuse_argument(err, "--work DIR is missing");
     if (!have_data) return refuse_argument(err, "--data DIR is missing");

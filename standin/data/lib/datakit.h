@@ -82,6 +82,10 @@ bool write_name_lists(const std::string& data_dir, std::uint32_t seed);
 bool write_stadium_configs(const std::string& data_dir);
 // The panoramas "sdms35\hires\<key>.sdm" of the built-in parks (kitpanoramas.cpp).
 bool write_panoramas(const std::string& data_dir);
+// A stand-in of the sibling product's disc in the directory (host path): "pastera\", and for
+// each ballpark it offers for import its "sdms30\" files, "scrns30\" pictures and palette
+// (kitsibling.cpp).
+bool write_sibling_disc(const std::string& disc);
 
 // ---- working-tree files ----
 

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/stload.h"
 
 namespace vellamore {
 
@@ -19,5 +22,10 @@ inline std::uint32_t kit_stage_seed(std::uint32_t seed, KitStage stage) {
 // directories on the way; true when every byte was written.
 bool write_kit_file(std::string_view directory, std::string_view relative, const void* data,
                     std::size_t size);
+
+// The configuration of built-in park 0..27 (stadiums.cpp) and its panorama, PANORAMA_WIDTH x
+// PANORAMA_HEIGHT palette indexes (kitpanoramas.cpp).
+StadiumConfigRecord kit_park_record(int index);
+void paint_kit_panorama(int park, std::vector<std::uint8_t>& picture);
 
 } // namespace vellamore

@@ -81,20 +81,25 @@ void paint_row(std::uint8_t* row, int y, const ParkLayout& park) {
 
 } // namespace
 
-bool write_panoramas(const std::string& data_dir) {
-    std::vector<std::uint8_t> picture(PANORAMA_SIZE);
-    for (int park = 0; park < BUILT_IN_STADIUMS; ++park) {
-        const ParkLayout layout = park_layout(park);
-        for (int y = 0; y < PANORAMA_HEIGHT; ++y) {
-            std::uint8_t* row = picture.data() + static_cast<std::size_t>(y) * PANORAMA_WIDTH;
-            paint_row(row, y, layout);
-            if (y % GRAIN_STEP != 0) continue;
-            for (int x = 0; x < PANORAMA_WIDTH; x += GRAIN_STEP) {
-                const std::uint32_t g = grain(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
-                                              static_cast<std::uint32_t>(park));
-                row[x] = static_cast<std::uint8_t>(row[x] + 1 + (g & 1));
-            }
+void paint_kit_panorama(int park, std::vector<std::uint8_t>& picture) {
+    picture.resize(PANORAMA_SIZE);
+    const ParkLayout layout = park_layout(park);
+    for (int y = 0; y < PANORAMA_HEIGHT; ++y) {
+        std::uint8_t* row = picture.data() + static_cast<std::size_t>(y) * PANORAMA_WIDTH;
+        paint_row(row, y, layout);
+        if (y % GRAIN_STEP != 0) continue;
+        for (int x = 0; x < PANORAMA_WIDTH; x += GRAIN_STEP) {
+            const std::uint32_t g = grain(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y),
+                                          static_cast<std::uint32_t>(park));
+            row[x] = static_cast<std::uint8_t>(row[x] + 1 + (g & 1));
         }
+    }
+}
+
+bool write_panoramas(const std::string& data_dir) {
+    std::vector<std::uint8_t> picture;
+    for (int park = 0; park < BUILT_IN_STADIUMS; ++park) {
+        paint_kit_panorama(park, picture);
         const std::string relative = std::string("sdms35\\hires\\") + stadium_keys[park] + ".sdm";
         if (!write_kit_file(data_dir, relative, picture.data(), picture.size())) return false;
     }

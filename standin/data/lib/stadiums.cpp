@@ -104,7 +104,9 @@ std::string image_name(const char* key, const char* suffix) {
     return name + suffix;
 }
 
-StadiumConfigRecord park_record(int index) {
+} // namespace
+
+StadiumConfigRecord kit_park_record(int index) {
     const Park& park = PARKS[index];
     StadiumConfigRecord record{};
     set_field_text(record.name, park.name);
@@ -131,15 +133,13 @@ StadiumConfigRecord park_record(int index) {
     return record;
 }
 
-} // namespace
-
 bool kit_park_has_closed_roof(int index) {
     return index >= 0 && index < BUILT_IN_STADIUMS && PARKS[index].roof_closed != 0;
 }
 
 bool write_stadium_configs(const std::string& data_dir) {
     for (int index = 0; index < BUILT_IN_STADIUMS; ++index) {
-        StadiumConfigRecord record = park_record(index);
+        StadiumConfigRecord record = kit_park_record(index);
         std::string relative = std::string("sdms35\\") + stadium_keys[index] + ".cfg";
         if (!write_kit_file(data_dir, relative, &record, sizeof(record))) return false;
     }
