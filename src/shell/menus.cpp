@@ -29,6 +29,7 @@
 #include "season/standscr.h"
 #include "season/startnew.h"
 #include "shell/callupscr.h"
+#include "shell/editplay.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -418,6 +419,7 @@ int utilities_menu_command(int item) {
     switch (item) {
     case 1: return run_item_screen(SCREEN_TEAM_NAMES);
     case 2: return run_item_screen(SCREEN_TEAM_COLORS);
+    case 3: return edit_player_stats();
     case 4: {
         const int result = ensure_current_team();
         if (result != RESULT_ACCEPT) return result;
@@ -430,10 +432,8 @@ int utilities_menu_command(int item) {
         if (result != RESULT_ACCEPT) return result;
         return not_available(MENU_UTILITIES, item); // the text export: not written yet
     }
-    // Creating teams, editing player statistics, importing stadiums, exporting the universe:
-    // not written yet.
+    // Creating teams, importing stadiums, exporting the universe: not written yet.
     case 0:
-    case 3:
     case 7:
     case 9: return not_available(MENU_UTILITIES, item);
     default: return MENU_TITLE_SCREEN;
