@@ -9,6 +9,7 @@
 #include "generic/msgbox.h"
 #include "model/averages.h"
 #include "model/fixed_text.h"
+#include "model/ratings.h"
 #include "model/roster.h"
 #include "model/ststrngs.h"
 #include "model/team.h"
@@ -694,6 +695,13 @@ void purge_reserve_placeholders(TeamRecord& team) {
             continue;
         for (int block = 0; block < PLAYER_BLOCKS; ++block) team.players[block][s].last_name[0] = '\0';
     }
+}
+
+void apply_player_edits(TeamRecord& team, int slot, PlayerRecord& edited, bool recalculate,
+                        bool gm_mode) {
+    if (recalculate) compute_player_ratings(edited);
+    store_edited_player(team, slot, edited, gm_mode);
+    purge_reserve_placeholders(team);
 }
 
 int list_pickable_players(const TeamRecord& team, std::array<std::uint8_t, 40>& slots) {

@@ -141,6 +141,11 @@ int validate_situational_hits(const PlayerRecord& player, int situation);
 void store_edited_player(TeamRecord& team, int slot, const PlayerRecord& edited, bool gm_mode);
 // Empties, in all five blocks, every "EMPTY" placeholder whose slot is on the reserve list.
 void purge_reserve_placeholders(TeamRecord& team);
+// What DONE does with a record that passed its check: the nine ratings recomputed from its
+// statistics when asked for (the edited record changes too), the record stored, placeholders
+// on the reserve list purged.
+void apply_player_edits(TeamRecord& team, int slot, PlayerRecord& edited, bool recalculate,
+                        bool gm_mode);
 
 // ---- the pick-a-player lists ----
 

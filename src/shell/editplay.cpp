@@ -12,7 +12,6 @@
 #include "generic/sctrans.h"
 #include "generic/vga.h"
 #include "generic/yesno.h"
-#include "model/ratings.h"
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
@@ -335,10 +334,9 @@ int done_pressed(int field) {
         draw_field(field);
         return current_page;
     }
-    if (recalculate_ratings == 1) compute_player_ratings(edited_player);
-    store_edited_player(*edit_team, edit_player_slot, edited_player, in_gm_mode());
+    apply_player_edits(*edit_team, edit_player_slot, edited_player, recalculate_ratings == 1,
+                       in_gm_mode());
     teams_modified = 1;
-    purge_reserve_placeholders(*edit_team);
     store_team(*edit_team);
     selected_field = NO_FIELD;
     const int result = pick_next_player();
