@@ -1,0 +1,119 @@
+// The player editor in the whole program, run headless with a script from the title screen in
+// a stand-in installation: Utilities "Edit Player Stats", a player picked, a value changed on
+// each of the seven pages, DONE refused for a broken rule and then accepted; the team file is
+// checked after Exit to System.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "datakit.h"
+#include "model/fixed_text.h"
+#include "model/player.h"
+#include "model/stload.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "program_tree.h"
+
+namespace vellamore {
+namespace {
+
+namespace fs = std::filesystem;
+using ::vellamore::testing::joined;
+using ::vellamore::testing::read_bytes;
+using ::vellamore::testing::read_whole_record;
+
+const std::vector<std::string> EDIT_PLAYER_STATS = {
+    "expect-screen 74", "key ESC",  "key RIGHT", "key RIGHT", "key RIGHT", "key RIGHT",
+    "key DOWN",         "key DOWN", "key DOWN",  "key ENTER", "expect-screen 64"};
+const std::vector<std::string> EXIT_FROM_SCREEN = {"key ESC", "key UP", "key ENTER"};
+// The first player row of the pick-a-player screen, then NO to the recalculation question.
+const std::vector<std::string> FIRST_PLAYER_NOT_RECALCULATED = {"click 400 162", "click 363 239"};
+const std::vector<std::string> DONE = {"click 92 465"};
+
+// A click inside a field, then its keys.
+std::vector<std::string> type_into(int x, int y, const std::string& keys) {
+    std::vector<std::string> steps = {"click " + std::to_string(x) + " " + std::to_string(y)};
+    for (char c : keys) steps.push_back(c == '<' ? "key BACKSPACE" : std::string("key ") + c);
+    return steps;
+}
+// The page tabs (second and third) and the bar buttons.
+const std::string SECOND_TAB = "click 90 381";
+const std::string THIRD_TAB = "click 90 406";
+const std::string SECOND_BAR_BUTTON = "click 244 465";
+const std::string THIRD_BAR_BUTTON = "click 396 465";
+
+class PlayerEditor : public ::vellamore::testing::ProgramTree<class PlayerEditorTag> {
+  protected:
+    static fs::path universe_dir() { return work() / "teams35" / std::string(KIT_UNIVERSE_DIRECTORY); }
+    // The team of cache slot 0: the first league's first team, listed first.
+    static fs::path first_team_file() {
+        const auto universe = read_whole_record<UniverseRecord>(
+            universe_dir() / (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35"));
+        if (!universe) return {};
+        return universe_dir() / (std::string(field_text(universe->leagues[0].team_stems[0])) + ".t35");
+    }
+    static std::unique_ptr<TeamRecord> first_team() { return read_whole_record<TeamRecord>(first_team_file()); }
+};
+
+TEST_F(PlayerEditor, AValueOnEachPageReachesTheTeamFileAfterARefusedDone) {
+    const auto before = first_team();
+    ASSERT_NE(before, nullptr);
+    const PlayerRecord& old = before->players[PLAYER_BLOCK_HISTORICAL][0];
+    ASSERT_NE(old.position, 0) << "the first player opens on batting page 1";
+    const fs::path page = shot("page.png"), refusal = shot("refusal.png");
+    std::string err;
+    const int code = run(
+        joined({EDIT_PLAYER_STATS, FIRST_PLAYER_NOT_RECALCULATED, {"expect-screen 92"},
+                type_into(505, 212, "3"), {SECOND_TAB, "expect-screen 93"},
+                type_into(300, 210, "123"), {THIRD_TAB, "expect-screen 94"},
+                type_into(340, 230, "50"), {SECOND_BAR_BUTTON, "expect-screen 95"},
+                type_into(350, 210, "42"), {"click 400 245", SECOND_TAB, "expect-screen 96"},
+                type_into(330, 224, "9"), {THIRD_TAB, "expect-screen 97"},
+                type_into(340, 230, "7"), {THIRD_BAR_BUTTON, "expect-screen 98"},
+                type_into(430, 210, "88"), type_into(250, 142, "<<<<<<<<<<<<<"),
+                // DONE without a last name: the rule's message waits for its key and the
+                // page stays with its edits.
+                {"shot " + page.string()}, DONE, {"shot " + refusal.string(), "key ENTER",
+                                                  "expect-screen 98"},
+                type_into(250, 142, "new"), DONE, {"expect-screen 64"}, EXIT_FROM_SCREEN}),
+        &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    EXPECT_NE(read_bytes(refusal), read_bytes(page)) << "the rule's message is shown";
+
+    const auto after = first_team();
+    ASSERT_NE(after, nullptr);
+    const PlayerRecord& edited = after->players[PLAYER_BLOCK_HISTORICAL][0];
+    EXPECT_EQ(field_text(edited.last_name), "NEW");
+    EXPECT_EQ(player_speed(edited), 3);
+    EXPECT_EQ(player_power(edited), player_power(old));
+    EXPECT_EQ(edited.games, 123);
+    EXPECT_EQ(edited.sit_at_bats[0], 50);
+    EXPECT_EQ(edited.earned_runs, 42);
+    const int old_pitch = player_pitch_type(old, 1) == 3 ? 4 : player_pitch_type(old, 1);
+    EXPECT_EQ(player_pitch_type(edited, 1), old_pitch >= 9 ? 0 : old_pitch + 1);
+    EXPECT_EQ(edited.wins, 9);
+    EXPECT_EQ(edited.sit_faced[0], 7);
+    EXPECT_EQ(edited.putouts[0], 88);
+    // Outside the general-manager mode block 4 is the whole record; blocks 1-3 take the
+    // identity and ratings and keep their own statistics.
+    EXPECT_EQ(std::memcmp(&after->players[PLAYER_BLOCK_PLAYING][0], &edited, sizeof edited), 0);
+    for (int block : {PLAYER_BLOCK_SIMULATED, PLAYER_BLOCK_CAREER, PLAYER_BLOCK_RATINGS}) {
+        const PlayerRecord& kept = after->players[block][0];
+        const PlayerRecord& was = before->players[block][0];
+        EXPECT_EQ(field_text(kept.last_name), "NEW") << block;
+        EXPECT_EQ(kept.speed_power, edited.speed_power) << block;
+        EXPECT_EQ(kept.pitch_types[0], edited.pitch_types[0]) << block;
+        EXPECT_EQ(kept.games, was.games) << block;
+        EXPECT_EQ(kept.putouts[0], was.putouts[0]) << block;
+        EXPECT_EQ(kept.earned_runs, was.earned_runs) << block;
+    }
+    // The other players are as they were.
+    EXPECT_EQ(std::memcmp(&after->players[0][1], &before->players[0][1], sizeof(PlayerRecord)), 0);
+}
+
+} // namespace
+} // namespace vellamore
