@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,65 @@ TEST_F(PlayerEditor, AValueOnEachPageReachesTheTeamFileAfterARefusedDone) {
     }
     // The other players are as they were.
     EXPECT_EQ(std::memcmp(&after->players[0][1], &before->players[0][1], sizeof(PlayerRecord)), 0);
+}
+
+TEST_F(PlayerEditor, InTheGeneralManagerModeAPitcherIsStoredWithoutHisStatisticsInBlockFour) {
+    const fs::path majors = universe_dir() / (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35");
+    auto universe = read_whole_record<UniverseRecord>(majors);
+    ASSERT_NE(universe, nullptr);
+    universe->gm_mode = 1;
+    {
+        std::ofstream out(majors, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(universe.get()), sizeof *universe);
+    }
+    const auto before = first_team();
+    ASSERT_NE(before, nullptr);
+    // The last pitcher's row and the number of rows: the list is scrolled to its end.
+    int slot = -1;
+    int row = 0;
+    int rows = 0;
+    for (int s = 0; s < TEAM_PLAYER_SLOTS; ++s) {
+        const PlayerRecord& p = before->players[PLAYER_BLOCK_HISTORICAL][s];
+        if (!player_present(p)) continue;
+        if (player_is_pitcher(p)) {
+            slot = s;
+            row = rows;
+        }
+        ++rows;
+    }
+    ASSERT_GE(slot, 0);
+    ASSERT_GT(rows, 16) << "the list is longer than its rows";
+    const int shown_row = row - (rows - 16);
+    ASSERT_GE(shown_row, 0) << "the last pitcher is among the last 16 rows";
+    const std::vector<std::string> SCROLL_TO_END(5, "click 562 372");
+    const PlayerRecord& old = before->players[PLAYER_BLOCK_HISTORICAL][slot];
+    ASSERT_GT(old.strikeouts_pitched[1], 1);
+    std::string err;
+    // No question in this mode: the pitcher opens on pitching page 1. One batter faced vs
+    // right breaks the last rule; RESTORE brings the count back; endurance 20 is stored as 12.
+    // The pick-a-player screen comes back on the same team; a player picked there and left
+    // through the menu bar keeps his record.
+    const int code = run(
+        joined({EDIT_PLAYER_STATS, SCROLL_TO_END,
+                {"click 400 " + std::to_string(162 + 14 * shown_row), "expect-screen 95"},
+                type_into(480, 320, "1"), DONE, {"key ENTER", "expect-screen 95", "click 548 465",
+                                                 "expect-screen 95"},
+                type_into(500, 210, "20"), DONE,
+                {"expect-screen 64", "click 400 162", "expect-screen 92"}, type_into(505, 212, "1"),
+                EXIT_FROM_SCREEN}),
+        &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const auto after = first_team();
+    ASSERT_NE(after, nullptr);
+    const PlayerRecord& edited = after->players[PLAYER_BLOCK_HISTORICAL][slot];
+    EXPECT_EQ(edited.endurance, 12);
+    EXPECT_EQ(edited.faced[1], old.faced[1]);
+    const PlayerRecord& playing = after->players[PLAYER_BLOCK_PLAYING][slot];
+    EXPECT_EQ(playing.endurance, 12);
+    EXPECT_EQ(std::memcmp(playing.faced, before->players[PLAYER_BLOCK_PLAYING][slot].faced,
+                          sizeof playing.faced),
+              0);
+    EXPECT_EQ(std::memcmp(&after->players[0][0], &before->players[0][0], sizeof(PlayerRecord)), 0);
 }
 
 } // namespace
