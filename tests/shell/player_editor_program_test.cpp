@@ -116,6 +116,51 @@ TEST_F(PlayerEditor, AValueOnEachPageReachesTheTeamFileAfterARefusedDone) {
     EXPECT_EQ(std::memcmp(&after->players[0][1], &before->players[0][1], sizeof(PlayerRecord)), 0);
 }
 
+TEST_F(PlayerEditor, AfterDoneThePickScreenOpensOnTheEditedTeamScrolledIntoView) {
+    // With the team list scrolled to its end, the second league's seventh team (list index
+    // KIT_TEAMS_PER_LEAGUE + 6) is picked; after DONE the list opens with that team in its
+    // last visible row, where the next click finds it again.
+    const int index = KIT_TEAMS_PER_LEAGUE + 6;
+    const int first_row_at_end = KIT_TEAMS - 16;
+    ASSERT_GE(index, 16);
+    ASSERT_GE(index, first_row_at_end);
+    const auto universe = read_whole_record<UniverseRecord>(
+        universe_dir() / (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35"));
+    ASSERT_NE(universe, nullptr);
+    // The cache keeps a league's teams at their table entries; the list skips empty entries.
+    std::string stem;
+    int listed = 0;
+    for (const auto& entry : universe->leagues[1].team_stems) {
+        if (field_text(entry).empty()) continue;
+        if (listed++ == 6) stem = std::string(field_text(entry));
+    }
+    const fs::path file = universe_dir() / (stem + ".t35");
+    const auto before = read_whole_record<TeamRecord>(file);
+    ASSERT_NE(before, nullptr);
+    const std::vector<std::string> TEAMS_TO_END(5, "click 268 372");
+    const auto row_click = [](int x, int row) {
+        return "click " + std::to_string(x) + " " + std::to_string(162 + 14 * row);
+    };
+    std::string err;
+    const int code = run(joined({EDIT_PLAYER_STATS, TEAMS_TO_END, {row_click(150, index - first_row_at_end)},
+                                 {row_click(400, 0), "click 363 239"}, type_into(330, 176, "33"), DONE,
+                                 {"expect-screen 64", row_click(150, 15), row_click(400, 1),
+                                  "click 363 239"},
+                                 type_into(330, 176, "31"), DONE, {"expect-screen 64"},
+                                 EXIT_FROM_SCREEN}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const auto after = read_whole_record<TeamRecord>(file);
+    ASSERT_NE(after, nullptr);
+    int first = 0;
+    while (!player_present(before->players[0][first])) ++first;
+    int second = first + 1;
+    while (!player_present(before->players[0][second])) ++second;
+    EXPECT_EQ(after->players[PLAYER_BLOCK_HISTORICAL][first].age, 33);
+    EXPECT_EQ(after->players[PLAYER_BLOCK_HISTORICAL][second].age, 31);
+    EXPECT_EQ(after->players[PLAYER_BLOCK_SIMULATED][second].age, 31);
+}
+
 TEST_F(PlayerEditor, InTheGeneralManagerModeAPitcherIsStoredWithoutHisStatisticsInBlockFour) {
     const fs::path majors = universe_dir() / (std::string(KIT_UNIVERSE_DIRECTORY) + ".m35");
     auto universe = read_whole_record<UniverseRecord>(majors);
