@@ -30,6 +30,7 @@
 #include "season/startnew.h"
 #include "shell/callupscr.h"
 #include "shell/exptext.h"
+#include "shell/editplay.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
 #include "shell/loadgame.h"
@@ -420,6 +421,7 @@ int utilities_menu_command(int item) {
     switch (item) {
     case 1: return run_item_screen(SCREEN_TEAM_NAMES);
     case 2: return run_item_screen(SCREEN_TEAM_COLORS);
+    case 3: return edit_player_stats();
     case 4: {
         const int result = ensure_current_team();
         if (result != RESULT_ACCEPT) return result;
@@ -435,9 +437,7 @@ int utilities_menu_command(int item) {
         return export_team_text(*current_team);
     }
     case 9: return export_universe_text();
-    // Creating teams, editing player statistics: not written yet.
-    case 0:
-    case 3: return not_available(MENU_UTILITIES, item);
+    case 0: return not_available(MENU_UTILITIES, item); // creating teams: not written yet
     default: return MENU_TITLE_SCREEN;
     }
 }

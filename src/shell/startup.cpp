@@ -73,6 +73,7 @@
 #include "shell/createm.h"
 #include "shell/editmaj.h"
 #include "shell/editname.h"
+#include "shell/editplay.h"
 #include "shell/editcolo.h"
 #include "shell/assignst.h"
 #include "shell/ballpark.h"
@@ -240,6 +241,7 @@ void register_program_screens() {
     register_create_universe_screen();
     register_edit_universe_screen();
     register_team_names_screen();
+    register_player_editor_screens();
     register_team_colors_screen();
     register_assign_stadiums_screen();
     register_import_screen();

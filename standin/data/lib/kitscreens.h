@@ -65,6 +65,9 @@ void paint_team_names_picture(KitCanvas& canvas, int image);      // 64, the tea
 void paint_assign_stadiums_picture(KitCanvas& canvas, int image); // 65, the home parks
 void paint_batter_colors_picture(KitCanvas& canvas, int image);   // 69, team colours, batter
 void paint_pitcher_colors_picture(KitCanvas& canvas, int image);  // 78, team colours, pitcher
+// The player editor (kitplayed.cpp).
+void paint_pick_player_picture(KitCanvas& canvas, int image);     // 67, the pick-a-player lists
+void paint_player_editor_page(KitCanvas& canvas, int image);      // 200-206, the editor's pages
 // The manager screens (kitmanager.cpp).
 void paint_player_roster_picture(KitCanvas& canvas, int image);  // 56, the player roster
 void paint_pitching_staff_picture(KitCanvas& canvas, int image); // 57, the pitching staff
