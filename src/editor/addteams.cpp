@@ -79,8 +79,12 @@ void move_league_entry(LeagueRecord& league, int from, int to) {
 void release_cached_team(std::string_view stem) {
     for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {
         const TeamRecord* team = cached_team(slot);
-        if (team != nullptr && same_name_ignoring_case(field_text(team->file_stem), stem))
-            team_cache[static_cast<std::size_t>(slot)].reset();
+        if (team == nullptr || !same_name_ignoring_case(field_text(team->file_stem), stem)) continue;
+        const auto s = static_cast<std::size_t>(slot);
+        team_cache[s].reset();
+        team_cache_loaded[s] = 0;
+        team_cache_unread[s] = 0;
+        team_cache_repaired[s] = 0;
     }
 }
 
@@ -161,8 +165,10 @@ int add_team_from_source(int row) {
 void remove_team(std::string_view stem) {
     if (!host::is_valid_file_stem(stem)) return;
     const std::string file = universe_directory_path() + "\\" + std::string(stem) + std::string(TEAM_EXTENSION);
+    // The cached record goes even when the file is already gone (the stand-in of a team that
+    // did not load), so that the renumbering on leaving does not put it back.
+    release_cached_team(stem);
     if (host::file_exists(file)) {
-        release_cached_team(stem);
         teams_removed = 1;
         host::remove_file(file);
     }
@@ -216,6 +222,7 @@ bool restore_add_teams_backup() {
         for (const std::string& k : kept) in_backup = in_backup || same_name_ignoring_case(k, name);
         if (!in_backup) host::remove_file(universe_directory_path() + "\\" + name);
     }
+    const OwnTreeReads own_tree;
     free_all_teams();
     load_universe();
     load_all_teams();

@@ -51,9 +51,9 @@ int list_universe_teams();
 // ADD_TEAM_POOL_FULL, or ADD_TEAM_UNREADABLE (the pool entry is given back, nothing written).
 int add_team_from_source(int row);
 
-// Removes a team of the current universe: its file (and its cache record) when the file is
-// there, every pool entry of the stem and its league-table entries, which close up within
-// their divisions; the majors file is written.
+// Removes a team of the current universe: its cache record, its file when it is there, every
+// pool entry of the stem and its league-table entries, which close up within their divisions;
+// the majors file is written.
 void remove_team(std::string_view stem);
 
 // Closes up the league's team names, abbreviations and stems within each division of ten.

@@ -164,7 +164,8 @@ void take_all_teams_out_of_leagues() {
     for (LeagueRecord& league : current_universe->leagues) clear_league_tables(league);
     for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {
         TeamRecord* team = cached_team(slot);
-        if (team == nullptr) continue;
+        // The stand-in of a team that did not load keeps its code, so it is never written.
+        if (team == nullptr || team_cache_unread[static_cast<std::size_t>(slot)] == 1) continue;
         team->team_code = NO_TEAM;
         team->league = NO_TEAM;
         team->division = NO_TEAM;
@@ -204,13 +205,15 @@ std::vector<std::string> apply_slots(const SlotLayout& layout) {
     auto team = std::make_unique<TeamRecord>();
     for (std::size_t slot = 0; slot < layout.pools.size(); ++slot) {
         const std::uint8_t q = layout.pools[slot];
-        if (q == ALIGNMENT_EMPTY) continue;
-        const std::string stem = pool_stem(q);
-        if (read_team_file(stem, *team) != 1) {
-            dropped.push_back(stem);
-            empty_slot(layout, slot);
-            continue;
-        }
+        if (q == ALIGNMENT_EMPTY || read_team_file(pool_stem(q), *team) == 1) continue;
+        dropped.push_back(pool_stem(q));
+        empty_slot(layout, slot);
+    }
+    // A dropped placement leaves no gap in its division.
+    if (!dropped.empty()) compact_slots(layout);
+    for (std::size_t slot = 0; slot < layout.pools.size(); ++slot) {
+        const std::uint8_t q = layout.pools[slot];
+        if (q == ALIGNMENT_EMPTY || read_team_file(pool_stem(q), *team) != 1) continue;
         const int s = static_cast<int>(slot);
         place_team(*team, layout.league(s), layout.index(s));
         store_team(*team);
@@ -303,14 +306,19 @@ std::vector<std::string> apply_alignment_10() { return apply_slots(one_division_
 void rebuild_league_tables() {
     forget_user_teams();
     for (LeagueRecord& league : current_universe->leagues) clear_league_tables(league);
+    // Whether a record was read whole goes by the slot it comes from, not by the one its new
+    // code names: a stand-in is never written, a team read whole always is.
+    const auto unread = team_cache_unread;
+    team_cache_unread.fill(0);
     for (int league = 0; league < 2; ++league)
         for (int d = 0; d < DIVISIONS; ++d) {
             int k = 0;
             for (int i = 0; i < DIVISION_TEAMS; ++i) {
-                TeamRecord* team = cached_team(league * LEAGUE_TEAMS + d * DIVISION_TEAMS + i);
+                const int slot = league * LEAGUE_TEAMS + d * DIVISION_TEAMS + i;
+                TeamRecord* team = cached_team(slot);
                 if (team == nullptr) continue;
                 place_team(*team, league, d * DIVISION_TEAMS + k++);
-                write_team_file(*team);
+                if (unread[static_cast<std::size_t>(slot)] == 0) write_team_file(*team);
             }
         }
     finish_league_counts();

@@ -238,3 +238,32 @@ TEST_F(AlignmentTest, RebuildingAOneDivisionLeagueOfTenKeepsItsTeamsInTheirLeagu
 
 } // namespace
 } // namespace vellamore
+
+namespace vellamore {
+namespace {
+
+// A team file that does not read whole loads as a stand-in: saves and renumbering never write
+// the stand-in over it, and the teams that move into its old place are written.
+TEST_F(AlignmentTest, AStandInOfADamagedFileIsNeverWrittenAndDoesNotBlockOthers) {
+    std::filesystem::resize_file(universe_dir() / "GALES.t35", 100);
+    free_all_teams();
+    load_all_teams();
+    ASSERT_EQ(team_cache_unread[1], 1);
+
+    remove_team("HERONS");
+    rebuild_league_tables();
+    EXPECT_EQ(std::filesystem::file_size(universe_dir() / "GALES.t35"), 100u);
+    EXPECT_EQ(disk_team("FOXES")->team_code, 1); // into the stand-in's old index
+    EXPECT_EQ(field_text(first_league->team_stems[0]), "GALES");
+
+    list_alignment_teams();
+    EXPECT_TRUE(load_alignment_from_leagues().empty());
+    const std::vector<std::string> dropped = apply_alignment();
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0], "GALES");
+    EXPECT_EQ(std::filesystem::file_size(universe_dir() / "GALES.t35"), 100u);
+    EXPECT_EQ(disk_team("FOXES")->team_code, 0);
+}
+
+} // namespace
+} // namespace vellamore

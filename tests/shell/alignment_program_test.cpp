@@ -116,7 +116,7 @@ TEST_F(AlignmentProgram, ASavedAlignmentWritesTablesCodesAndSizesAndTheNextSeaso
     EXPECT_EQ(after->leagues_in_use, 2);
     EXPECT_EQ(after->current_day, 0);
     for (const LeagueRecord& league : after->leagues)
-        EXPECT_EQ(league.schedule[0].flags & SCHEDULE_PLAYED, 0);
+        EXPECT_EQ(league.schedule[0].day, SCHEDULE_UNUSED_DAY); // the schedule emptied
     expect_team(kit, "0", 4);
     EXPECT_EQ(field_text(team(kit, "0")->tag), "VEL");
     expect_team(kit, "FOXES", 1);
