@@ -28,6 +28,7 @@
 #include "season/seasonui.h"
 #include "season/standscr.h"
 #include "season/startnew.h"
+#include "shell/addtmscr.h"
 #include "shell/callupscr.h"
 #include "shell/exptext.h"
 #include "shell/editplay.h"
@@ -347,7 +348,7 @@ int league_menu_command(int item) {
             return MENU_TITLE_SCREEN;
         }
         tell("WARNING! REMOVING TEAMS WILL", "ERASE THE CURRENT SEASON.", " ");
-        return run_item_screen(SCREEN_ADD_TEAMS);
+        return run_add_teams_screen();
     case 4: return run_alignment_screens();
     default: return MENU_TITLE_SCREEN;
     }

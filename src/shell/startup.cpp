@@ -76,6 +76,8 @@
 #include "shell/editplay.h"
 #include "shell/editcolo.h"
 #include "shell/assignst.h"
+#include "shell/alignscr.h"
+#include "shell/addtmscr.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
 #include "shell/gamesetup.h"
@@ -245,6 +247,8 @@ void register_program_screens() {
     register_team_colors_screen();
     register_assign_stadiums_screen();
     register_import_screen();
+    register_alignment_screens();
+    register_add_teams_screen();
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();

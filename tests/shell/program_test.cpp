@@ -197,9 +197,10 @@ TEST_F(Program, ExitToSystemFromTheTitleScreenAfterOpeningEveryMenu) {
 }
 
 TEST_F(Program, TwoMessageBoxesInARowNeedTwoKeysAndLeaveNothingBehind) {
-    // League, "Add/Remove Teams" warns first, then says that the screen is not there yet: two
-    // waiting boxes in a row. Each takes its own ENTER, and the title screen comes back as it
-    // was, without a pixel of either box.
+    // League, "Add/Remove Teams" warns first, then says that the universe cannot be backed up
+    // (a file stands where the backup directory goes): two waiting boxes in a row. Each takes
+    // its own ENTER, and the title screen comes back as it was, without a pixel of either box.
+    std::ofstream(work() / "teams35" / "xxxxxxxx") << "in the way";
     const fs::path before = root_ / "before.png", first = root_ / "first.png",
                    second = root_ / "second.png", after = root_ / "after.png";
     const ProgramRun run = run_program(then(

@@ -133,7 +133,27 @@ TEST_F(KitTree, FilesHaveTheirFixedSizes) {
     EXPECT_EQ(fs::file_size(work() / "teams35" / universe_dir / (universe_dir + ".m35")),
               sizeof(UniverseRecord));
     // The read-only copy of the universe is the working one.
-    EXPECT_EQ(tree_contents(work() / "teams35"), tree_contents(data() / "vell35" / "teams35"));
+    EXPECT_EQ(tree_contents(work() / "teams35" / universe_dir),
+              tree_contents(data() / "vell35" / "teams35" / universe_dir));
+    // Beside it, read-only only: one division of ten teams in each league.
+    const fs::path one_division = data() / "vell35" / "teams35" / std::string(KIT_ONE_DIVISION_DIRECTORY);
+    EXPECT_FALSE(fs::exists(work() / "teams35" / std::string(KIT_ONE_DIVISION_DIRECTORY)));
+    int team_files = 0;
+    for (const auto& entry : fs::directory_iterator(one_division))
+        if (entry.path().extension() == ".t35") {
+            EXPECT_EQ(entry.file_size(), sizeof(TeamRecord)) << entry.path();
+            ++team_files;
+        }
+    EXPECT_EQ(team_files, 20);
+    const std::string one_majors = read_bytes(one_division / (std::string(KIT_ONE_DIVISION_DIRECTORY) + ".m35"));
+    ASSERT_EQ(one_majors.size(), sizeof(UniverseRecord));
+    UniverseRecord one{};
+    std::memcpy(&one, one_majors.data(), sizeof one);
+    for (int l = 0; l < 2; ++l) {
+        EXPECT_EQ(one.leagues[l].division_teams[0], 10);
+        EXPECT_EQ(one.division_teams[l][0], 10);
+        EXPECT_EQ(one.division_teams[l][1] + one.division_teams[l][2], 0);
+    }
 }
 
 // Every built-in park has its panorama, whole, with its palette; no two windows of the

@@ -37,6 +37,8 @@ bool make_installation(const KitOptions& options, std::ostream& err) {
              return write_system_record(o.work_dir, KIT_UNIVERSE_DIRECTORY);
          }},
         {"the universe", [](const KitOptions& o) { return write_universe(o); }},
+        {"the one-division universe",
+         [](const KitOptions& o) { return write_one_division_universe(o); }},
         {"the stored schedules",
          [](const KitOptions& o) { return write_stored_schedules(o.work_dir, o.seed); }},
         {"the bitmap fonts", [](const KitOptions& o) { return write_bitmap_fonts(o.work_dir); }},

@@ -117,6 +117,12 @@ void store_kit_league_norms(UniverseRecord& universe,
 // "vell35\teams35\<dir>\" in the data tree. The name lists must already be in the data tree.
 bool write_universe(const KitOptions& options);
 
+// The read-only tree's second universe, "vell35\teams35\VELONE\": one division in each league
+// of ten teams (the first ten of each league's kit teams at indexes 0..9), empty schedules.
+inline constexpr std::string_view KIT_ONE_DIVISION_DIRECTORY = "VELONE";
+inline constexpr std::string_view KIT_ONE_DIVISION_NAME = "ONE DIVISION";
+bool write_one_division_universe(const KitOptions& options);
+
 // ---- everything ----
 
 // Writes both trees; false (with a message on err) when any file could not be written.

@@ -12,7 +12,8 @@ namespace vellamore {
 
 // Each part of the kit draws from its own seed, so a change in one part never moves the
 // draws of another.
-enum class KitStage : std::uint32_t { names = 1, records = 2, universe = 3, head_to_head = 4 };
+enum class KitStage : std::uint32_t { names = 1, records = 2, universe = 3, head_to_head = 4,
+                                    one_division = 5 };
 
 inline std::uint32_t kit_stage_seed(std::uint32_t seed, KitStage stage) {
     return seed * 7919u + static_cast<std::uint32_t>(stage) * 104729u;

@@ -1,6 +1,7 @@
 // The painters of the editors' pictures: creating a universe, the universe and league names,
 // the team names. The program draws the entry boxes, buttons and texts itself; the pictures
 // carry the captions and the labels beside them.
+#include <initializer_list>
 #include <string_view>
 
 #include "kitassets.h"
@@ -147,6 +148,73 @@ void paint_team_names_picture(KitCanvas& c, int image) {
     label_before(c, 244, 204, "ABBREVIATION");
     for (int top : {97, 132, 168}) well(c, 162, top, 166, 16);
     well(c, 244, 204, 36, 16);
+}
+
+} // namespace vellamore
+
+namespace vellamore {
+
+namespace {
+
+void caption_left(KitCanvas& c, int x, int y, std::string_view words) {
+    KitTextStyle style = editor_label_ink();
+    style.ink = KC_GOLD;
+    kit_draw_text(c, style, x, y, words);
+}
+
+// A column of slots with its heading above it.
+void slot_column(KitCanvas& c, int left, int top, int width, int rows, std::string_view heading) {
+    kit_draw_text(c, editor_label_ink(), left, top - 16, heading);
+    well(c, left, top, width, rows * 14 - 1);
+}
+
+// Lines of instructions, one under the other.
+void text_lines(KitCanvas& c, int x, int y, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) {
+        kit_draw_text(c, editor_label_ink(), x, y, line);
+        y += 16;
+    }
+}
+
+void alignment_team_list(KitCanvas& c, int left) {
+    kit_draw_text(c, editor_label_ink(), left, 84, "TEAMS");
+    well(c, left, 100, 210, 13 * 14 - 1);
+}
+
+} // namespace
+
+void paint_alignment_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    caption_left(c, 20, 46, "DIVISIONAL ALIGNMENT");
+    alignment_team_list(c, 11);
+    text_lines(c, 270, 130, {"DRAG A TEAM FROM THE LIST", "INTO A DIVISION, OR OUT OF",
+                             "A DIVISION TO TAKE IT OUT."});
+    slot_column(c, 11, 334, 169, 8, "WEST DIVISION");
+    slot_column(c, 235, 334, 169, 8, "CENTRAL DIVISION");
+    slot_column(c, 458, 334, 170, 8, "EAST DIVISION");
+}
+
+void paint_alignment_10_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    caption_left(c, 20, 46, "DIVISIONAL ALIGNMENT");
+    alignment_team_list(c, 10);
+    text_lines(c, 270, 130, {"ONE DIVISION IN EACH LEAGUE", "DRAG A TEAM FROM THE LIST",
+                             "INTO A LEAGUE, OR OUT OF A", "LEAGUE TO TAKE IT OUT."});
+    kit_draw_text(c, editor_label_ink(), 10, 273, "FIRST LEAGUE");
+    kit_draw_text(c, editor_label_ink(), 192, 273, "SECOND LEAGUE");
+    well(c, 10, 305, 169, 10 * 14 - 1);
+    well(c, 192, 305, 169, 10 * 14 - 1);
+}
+
+void paint_add_teams_picture(KitCanvas& c, int image) {
+    paint_plain_screen(c, image);
+    caption(c, 50, "ADD / REMOVE TEAMS");
+    kit_draw_text(c, editor_label_ink(), 29, 88, "THIS UNIVERSE");
+    kit_draw_text(c, editor_label_ink(), 224, 88, "SOURCE UNIVERSE");
+    well(c, 29, 145, 139, 16 * 14 - 1);
+    well(c, 224, 145, 139, 16 * 14 - 1);
+    text_lines(c, 420, 160, {"DRAG A SOURCE TEAM", "ONTO THIS UNIVERSE", "TO ADD A COPY."});
+    text_lines(c, 420, 224, {"DRAG A TEAM OUT OF", "THIS UNIVERSE TO", "REMOVE IT."});
 }
 
 } // namespace vellamore

@@ -63,6 +63,9 @@ void paint_create_universe_picture(KitCanvas& canvas, int image); // 41, a new u
 void paint_edit_universe_picture(KitCanvas& canvas, int image);   // 77, the universe's names
 void paint_team_names_picture(KitCanvas& canvas, int image);      // 64, the team names
 void paint_assign_stadiums_picture(KitCanvas& canvas, int image); // 65, the home parks
+void paint_alignment_picture(KitCanvas& canvas, int image);       // 42, three divisions
+void paint_add_teams_picture(KitCanvas& canvas, int image);       // 45, adding and removing teams
+void paint_alignment_10_picture(KitCanvas& canvas, int image);    // 105, one division a league
 void paint_batter_colors_picture(KitCanvas& canvas, int image);   // 69, team colours, batter
 void paint_pitcher_colors_picture(KitCanvas& canvas, int image);  // 78, team colours, pitcher
 // The player editor (kitplayed.cpp).

@@ -265,17 +265,27 @@ void build_universe_record(UniverseRecord& universe) {
         build_league(universe, l);
 }
 
-void build_team(TeamRecord& team, const UniverseRecord& universe, int league, int index) {
+namespace {
+
+// A team of the kit's table (its order in the table names its park) at the entry's index.
+void build_kit_team(TeamRecord& team, const UniverseRecord& universe, const KitTeam& kit, int order) {
     team = TeamRecord{};
-    int order = 0;
-    const KitTeam* kit = find_kit_team(league, index, &order);
-    if (kit == nullptr) return;
-    build_team_header(team, universe, *kit, order);
+    build_team_header(team, universe, kit, order);
     for (int slot = 0; slot < TEAM_PLAYER_SLOTS; ++slot)
         generate_slot(team, slot, ROSTER_CODES[slot]);
     stamp_team_code(team);
     manage_kit_team(team);
     build_scouting_emphasis(team);
+}
+
+} // namespace
+
+void build_team(TeamRecord& team, const UniverseRecord& universe, int league, int index) {
+    team = TeamRecord{};
+    int order = 0;
+    const KitTeam* kit = find_kit_team(league, index, &order);
+    if (kit == nullptr) return;
+    build_kit_team(team, universe, *kit, order);
 }
 
 void store_kit_league_norms(UniverseRecord& universe,
@@ -315,34 +325,128 @@ void assign_head_to_head_ids(const std::vector<TeamRecord*>* by_league) {
         }
 }
 
+namespace {
+
+// Kit teams with their order in the kit's table (which names their park).
+using KitEntries = std::vector<std::pair<KitTeam, int>>;
+
+// The universe's teams, generated from the stage's seed with the league norms and head-to-head
+// ids they give; empty when the name lists are missing. The universe becomes current.
+std::vector<std::unique_ptr<TeamRecord>> build_kit_teams(UniverseRecord& universe, const KitEntries& entries,
+                                                         const KitOptions& options, KitStage stage) {
+    set_current_universe(&universe);
+    set_data_path(options.data_dir);
+    set_random_seed(kit_stage_seed(options.seed, stage));
+    open_name_files();
+    if (name_list_count(NAME_LIST_MALE_FIRST) == 0 || name_list_count(NAME_LIST_LAST) == 0)
+        return {};
+    std::vector<std::unique_ptr<TeamRecord>> teams;
+    std::vector<TeamRecord*> by_league[2] = {std::vector<TeamRecord*>(LEAGUE_TEAMS, nullptr),
+                                             std::vector<TeamRecord*>(LEAGUE_TEAMS, nullptr)};
+    for (const auto& [kit, order] : entries) {
+        teams.push_back(std::make_unique<TeamRecord>());
+        build_kit_team(*teams.back(), universe, kit, order);
+        by_league[kit.league][kit.index] = teams.back().get();
+    }
+    store_kit_league_norms(universe, by_league[0], by_league[1]);
+    assign_head_to_head_ids(by_league);
+    return teams;
+}
+
+KitEntries all_kit_teams() {
+    KitEntries entries;
+    for (int k = 0; k < KIT_TEAMS; ++k) entries.emplace_back(kit_teams[k], k);
+    return entries;
+}
+
+} // namespace
+
 bool write_universe(const KitOptions& options) {
     KitGlobalsGuard guard;
     auto universe = std::make_unique<UniverseRecord>();
     build_universe_record(*universe);
     build_universe_schedule(*universe);
-    set_current_universe(universe.get());
-    set_data_path(options.data_dir);
-    set_random_seed(kit_stage_seed(options.seed, KitStage::universe));
-    open_name_files();
-    if (name_list_count(NAME_LIST_MALE_FIRST) == 0 || name_list_count(NAME_LIST_LAST) == 0)
-        return false;
-
-    std::vector<std::unique_ptr<TeamRecord>> teams;
-    std::vector<TeamRecord*> by_league[2] = {std::vector<TeamRecord*>(LEAGUE_TEAMS, nullptr),
-                                             std::vector<TeamRecord*>(LEAGUE_TEAMS, nullptr)};
-    for (const KitTeam& kit : kit_teams) {
-        teams.push_back(std::make_unique<TeamRecord>());
-        build_team(*teams.back(), *universe, kit.league, kit.index);
-        by_league[kit.league][kit.index] = teams.back().get();
-    }
-    store_kit_league_norms(*universe, by_league[0], by_league[1]);
-    assign_head_to_head_ids(by_league);
+    const auto teams = build_kit_teams(*universe, all_kit_teams(), options, KitStage::universe);
+    if (teams.empty()) return false;
 
     std::string majors = std::string(KIT_UNIVERSE_DIRECTORY) + ".m35";
     if (!write_both_trees(options, majors, universe.get(), sizeof(UniverseRecord))) return false;
     for (const auto& team : teams) {
         std::string file = std::string(field_text(team->file_stem)) + ".t35";
         if (!write_both_trees(options, file, team.get(), sizeof(TeamRecord))) return false;
+    }
+    return true;
+}
+
+} // namespace vellamore
+
+namespace vellamore {
+
+namespace {
+
+// The one-division universe's teams: each league's first ten of the kit's table, at indexes
+// 0..9 of division 0.
+KitEntries one_division_teams() {
+    KitEntries teams;
+    int placed[KIT_LEAGUES] = {};
+    for (int k = 0; k < KIT_TEAMS; ++k) {
+        KitTeam kit = kit_teams[k];
+        if (placed[kit.league] >= DIVISION_TEAMS) continue;
+        kit.index = placed[kit.league]++;
+        teams.emplace_back(kit, k);
+    }
+    return teams;
+}
+
+void build_one_division_record(UniverseRecord& universe, const KitEntries& teams) {
+    build_universe_record(universe);
+    set_field_text(universe.directory, KIT_ONE_DIVISION_DIRECTORY);
+    set_field_text(universe.display_name, KIT_ONE_DIVISION_NAME);
+    std::memset(universe.team_pool, 0, sizeof universe.team_pool);
+    for (LeagueRecord& league : universe.leagues) {
+        std::memset(league.team_names, 0, sizeof league.team_names);
+        std::memset(league.team_abbreviations, 0, sizeof league.team_abbreviations);
+        std::memset(league.team_tags, 0, sizeof league.team_tags);
+        std::memset(league.team_stems, 0, sizeof league.team_stems);
+        std::fill(std::begin(league.standings_order), std::end(league.standings_order), NO_TEAM);
+        league.division_teams[0] = DIVISION_TEAMS;
+        league.division_teams[1] = 0;
+        league.division_teams[2] = 0;
+    }
+    for (int l = 0; l < KIT_LEAGUES; ++l) {
+        universe.division_teams[l][0] = DIVISION_TEAMS;
+        universe.division_teams[l][1] = 0;
+        universe.division_teams[l][2] = 0;
+    }
+    for (std::size_t n = 0; n < teams.size(); ++n) {
+        const KitTeam& kit = teams[n].first;
+        LeagueRecord& league = universe.leagues[kit.league];
+        set_field_text(universe.team_pool[n], kit.stem);
+        set_field_text(league.team_names[kit.index], kit.name);
+        set_field_text(league.team_abbreviations[kit.index], kit.abbreviation);
+        set_field_text(league.team_tags[kit.index], KIT_UNIVERSE_ABBREVIATION);
+        set_field_text(league.team_stems[kit.index], kit.stem);
+        league.standings_order[kit.index] = static_cast<std::uint8_t>(kit.index);
+    }
+}
+
+} // namespace
+
+bool write_one_division_universe(const KitOptions& options) {
+    KitGlobalsGuard guard;
+    const KitEntries kit = one_division_teams();
+    auto universe = std::make_unique<UniverseRecord>();
+    build_one_division_record(*universe, kit);
+    const auto teams = build_kit_teams(*universe, kit, options, KitStage::one_division);
+    if (teams.empty()) return false;
+
+    const std::string directory = "vell35\\teams35\\" + std::string(KIT_ONE_DIVISION_DIRECTORY) + "\\";
+    if (!write_kit_file(options.data_dir, directory + std::string(KIT_ONE_DIVISION_DIRECTORY) + ".m35",
+                        universe.get(), sizeof(UniverseRecord)))
+        return false;
+    for (const auto& team : teams) {
+        const std::string file = std::string(field_text(team->file_stem)) + ".t35";
+        if (!write_kit_file(options.data_dir, directory + file, team.get(), sizeof(TeamRecord))) return false;
     }
     return true;
 }
