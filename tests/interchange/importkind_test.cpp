@@ -83,9 +83,10 @@ TEST_F(ImportListing, EachKindIsToldByExtensionSizeAndContent) {
     EXPECT_EQ(import_kind_suffix(IMPORT_KIND_M30_UNIVERSE), "  (UNIVERSE)");
     EXPECT_EQ(import_kind_suffix(IMPORT_KIND_TALLYHUB), "  (TALLYHUB)");
     EXPECT_EQ(import_kind_suffix(IMPORT_KIND_NONE), "");
-    // Kinds without an importer yet say so.
-    EXPECT_EQ(run_importer(IMPORT_KIND_T30_TEAM, "A.T30").fault, "THIS FUNCTION IS NOT AVAILABLE.");
+    // Every kind reaches its importer (here refusing: no universe is loaded); none has none.
+    EXPECT_EQ(run_importer(IMPORT_KIND_T30_TEAM, "A.T30").fault, "NO UNIVERSE IS LOADED.");
     EXPECT_FALSE(run_importer(IMPORT_KIND_T30_TEAM, "A.T30").wrote);
+    EXPECT_EQ(run_importer(IMPORT_KIND_NONE, "A.T30").fault, "THIS FUNCTION IS NOT AVAILABLE.");
 }
 
 TEST_F(ImportListing, DirectoriesOpenInPlaceAndOnlyImportableFilesAreListed) {
