@@ -28,6 +28,8 @@
 #include "season/seasonui.h"
 #include "season/standscr.h"
 #include "season/startnew.h"
+#include "shell/addplay.h"
+#include "shell/createtm.h"
 #include "shell/callupscr.h"
 #include "shell/gmsetup.h"
 #include "shell/launch.h"
@@ -421,7 +423,7 @@ int utilities_menu_command(int item) {
     case 4: {
         const int result = ensure_current_team();
         if (result != RESULT_ACCEPT) return result;
-        return not_available(MENU_UTILITIES, item); // adding players: not written yet
+        return add_players_to_team();
     }
     case 5: return run_item_screen(SCREEN_ASSIGN_STADIUMS);
     case 6: return run_item_screen(SCREEN_IMPORT);
@@ -430,9 +432,8 @@ int utilities_menu_command(int item) {
         if (result != RESULT_ACCEPT) return result;
         return not_available(MENU_UTILITIES, item); // the text export: not written yet
     }
-    // Creating teams, editing player statistics, importing stadiums, exporting the universe:
-    // not written yet.
-    case 0:
+    case 0: return create_team();
+    // Editing player statistics, importing stadiums, exporting the universe: not written yet.
     case 3:
     case 7:
     case 9: return not_available(MENU_UTILITIES, item);

@@ -68,6 +68,7 @@
 #include "shell/editname.h"
 #include "shell/editcolo.h"
 #include "shell/assignst.h"
+#include "shell/createtm.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
 #include "shell/gamesetup.h"
@@ -235,6 +236,7 @@ void register_program_screens() {
     register_team_names_screen();
     register_team_colors_screen();
     register_assign_stadiums_screen();
+    register_create_team_screens();
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();
