@@ -89,10 +89,11 @@ char* entry_of(int field, std::size_t& limit) {
 
 // Esc and F10 do nothing here; the bar's Opt items and help stay, other codes leave.
 int popup_run(int event) {
+    if (event == KEY_ESC || event == KEY_F10) return RESULT_STAY;
     const int bar = open_menu_bar(event);
     if ((bar >= KEY_F1 && bar <= KEY_F6) || bar == KEY_F10) return RESULT_STAY;
     if (bar >= 0) return bar;
-    if (event == EVENT_NONE || event == KEY_ESC || event == KEY_F10) return RESULT_STAY;
+    if (event == EVENT_NONE) return RESULT_STAY;
     const int field = selected_field;
     if (field >= POPUP_FIELDS) return RESULT_STAY;
     if (field != popup_picked) {

@@ -496,7 +496,11 @@ int run_create_pitchers_page(TeamRecord& team) {
 int run_add_batters_page() { return run_screen(SCREEN_ADD_BATTERS); }
 int run_add_pitchers_page() { return run_screen(SCREEN_ADD_PITCHERS); }
 
-void redraw_pool_page(int how) { redraw_page(how, how == 2); }
+void redraw_pool_page(int how) {
+    // A change of universe released the pools.
+    if (build_pool(spec().pitchers) > 0) tell_teams_left_out();
+    redraw_page(how, how == 2);
+}
 
 void register_pool_pages() {
     register_screen(SCREEN_CREATE_TEAM_BATTERS, &create_batters_screen);

@@ -14,13 +14,17 @@
 #include "datakit.h"
 #include "editor/colors.h"
 #include "editor/newteam.h"
+#include "generic/msgbox.h"
+#include "generic/screens2.h"
 #include "model/fixed_text.h"
 #include "model/roster.h"
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "program_tree.h"
+#include "shell/createtm.h"
 #include "shell/poolpage.h"
+#include "../test_files.h"
 
 namespace vellamore {
 namespace {
@@ -45,6 +49,7 @@ const std::vector<std::string> EXIT_TO_SYSTEM = joined({{"expect-screen 74"}, EX
 // The status bar's three buttons.
 const std::vector<std::string> OTHER_PAGE = {"click 150 465"};
 const std::vector<std::string> DONE = {"click 320 465"};
+const std::vector<std::string> RESTORE = DONE; // the roster editor's middle button
 const std::vector<std::string> NEW_SOURCE = {"click 490 465"};
 
 int row_y(int row) { return POOL_ROW_TOP + POOL_ROW_PITCH * row + 6; }
@@ -276,6 +281,91 @@ TEST_F(TeamBuilder, AddedPlayersAreSavedWithTheTeamsCodeOnYesAndTheFileIsKeptOnN
     code = run(joined({ADD_PLAYERS, {drag_in(20, 0)}, EXIT_FROM_SCREEN, {"expect-screen 12", "click 364 239"}}), &err);
     ASSERT_EQ(code, RUN_STATE_EXIT) << err;
     EXPECT_EQ(read_bytes(file), bytes_before);
+}
+
+TEST_F(TeamBuilder, LeavingAfterRestoreAsksNothingAndKeepsTheFile) {
+    choose_user_team();
+    const auto universe = read_universe();
+    ASSERT_NE(universe, nullptr);
+    const fs::path file = team_path(universe->leagues[0], 0);
+    const std::string bytes_before = read_bytes(file);
+    std::string err;
+    // A question would find no more script and end the run with another code.
+    const int code = run(joined({ADD_PLAYERS, {drag_in(20, 0), drag_in(21, 3)}, RESTORE, EXIT_FROM_SCREEN}), &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    EXPECT_EQ(read_bytes(file), bytes_before);
+}
+
+// The last line the season tool printed.
+std::string season_summary(const fs::path& work, const fs::path& data, const fs::path& out) {
+    const std::string command = "cd '" + work.string() + "' && '" +
+                                (::vellamore::testing::program_binary_dir() / "vellamore-season").string() +
+                                "' --work . --data '" + data.string() + "' --mode 3 --games 20 >'" + out.string() +
+                                "' 2>&1";
+    if (std::system(command.c_str()) != 0) return "season tool failed: " + read_bytes(out);
+    std::string text = read_bytes(out);
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    return text.substr(text.rfind('\n') + 1);
+}
+
+TEST_F(TeamBuilder, ARemovedPitcherIsGoneFromEveryBlockAndTheStaffOnceSavedAndTheUniversePlays) {
+    choose_user_team();
+    const auto universe = read_universe();
+    ASSERT_NE(universe, nullptr);
+    const fs::path file = team_path(universe->leagues[0], 0);
+    const auto before = read_team(file);
+    ASSERT_NE(before, nullptr);
+    std::uint8_t shown[NEW_TEAM_PITCHER_SLOTS];
+    list_shown_pitchers(*before, shown);
+    const int slot = shown[0];
+    std::string err;
+    const int code = run(joined({ADD_PLAYERS, OTHER_PAGE, {"expect-screen 77"},
+                                 {"drag 100 " + std::to_string(row_y(0)) + " 400 " + std::to_string(row_y(0))},
+                                 EXIT_FROM_SCREEN, {"expect-screen 12", "click 248 239"}}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const auto saved = read_team(file);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(count_pitchers(*saved), count_pitchers(*before) - 1);
+    for (int block = 0; block < PLAYER_BLOCKS; ++block) EXPECT_EQ(saved->players[block][slot].last_name[0], 0);
+    for (std::uint8_t s : saved->rotation) EXPECT_NE(s, slot);
+    for (std::uint8_t s : saved->long_relievers) EXPECT_NE(s, slot);
+    for (std::uint8_t s : saved->short_relievers) EXPECT_NE(s, slot);
+    EXPECT_NE(saved->closer, slot);
+    EXPECT_NE(season_summary(work(), data(), shot("season.txt")).find(" 0 invariant violations"), std::string::npos);
+}
+
+// Before the wizard opens: the free space for one team file (beyond the margin) and a free
+// entry of the team pool. Each refusal is told and opens no screen.
+TEST(CreateTeamChecks, TooLittleDiskSpaceAndAFullPoolAreToldInThatOrder) {
+    const fs::path old_directory = fs::current_path();
+    const fs::path root = ::vellamore::testing::make_temp_dir("vellamore-create-team");
+    ASSERT_FALSE(root.empty());
+    fs::current_path(root);
+    fs::create_directories("teams35/U");
+    auto universe = std::make_unique<UniverseRecord>();
+    set_field_text(universe->directory, "U");
+    for (int i = 0; i < 64; ++i) {
+        set_field_text(universe->team_pool[i], "T" + std::to_string(i));
+        std::ofstream("teams35/U/T" + std::to_string(i) + ".t35") << "team";
+    }
+    set_current_universe(universe.get());
+    struct Case {
+        std::uint64_t free;
+        const char* first_line;
+    };
+    for (const Case& c : {Case{sizeof(TeamRecord) + DISK_SPACE_MARGIN - 1, "YOU DO NOT HAVE ENOUGH HARD DISK"},
+                          Case{sizeof(TeamRecord) + DISK_SPACE_MARGIN, "THERE IS NO MORE SLOTS"}}) {
+        set_free_disk_space_override(c.free);
+        const int shown = last_message.count;
+        EXPECT_EQ(create_team(), RESULT_STAY);
+        EXPECT_EQ(last_message.count, shown + 1);
+        EXPECT_EQ(last_message.lines[0], c.first_line);
+    }
+    set_free_disk_space_override(std::nullopt);
+    set_current_universe(nullptr);
+    fs::current_path(old_directory);
+    fs::remove_all(root);
 }
 
 } // namespace
