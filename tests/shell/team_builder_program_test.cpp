@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,7 +117,7 @@ TEST_F(TeamBuilder, TheWizardWritesANamedTeamInNoLeagueAndItsPoolEntry) {
     ASSERT_LT(free_entry, 64);
     std::string err;
     const int code = run(joined({CREATE_TEAM, drag_rows(15), OTHER_PAGE, {"expect-screen 59"}, drag_rows(10),
-                                 {"shot " + shot("pitchers.png").string()}, DONE,
+                                 DONE,
                                  name_team("sluggers", "new town", "slgx"), EXIT_TO_SYSTEM}),
                          &err);
     ASSERT_EQ(code, RUN_STATE_EXIT) << err;
@@ -294,6 +296,66 @@ TEST_F(TeamBuilder, LeavingAfterRestoreAsksNothingAndKeepsTheFile) {
     const int code = run(joined({ADD_PLAYERS, {drag_in(20, 0), drag_in(21, 3)}, RESTORE, EXIT_FROM_SCREEN}), &err);
     ASSERT_EQ(code, RUN_STATE_EXIT) << err;
     EXPECT_EQ(read_bytes(file), bytes_before);
+}
+
+TEST_F(TeamBuilder, F6SavesTheTeamAndTheNextTeamChosenIsEditedAndSavedInItsTurn) {
+    choose_user_team();
+    const auto universe = read_universe();
+    ASSERT_NE(universe, nullptr);
+    const fs::path first = team_path(universe->leagues[0], 0);
+    std::map<std::string, std::string> before;
+    for (const std::string& name : team_files()) before[name] = read_bytes(universe_dir() / name);
+    const std::vector<std::string> yes = {"expect-screen 12", "click 248 239"};
+    std::string err;
+    const int code = run(joined({ADD_PLAYERS, {drag_in(20, 0), "key F6"}, yes, {"expect-screen 2", "click 176 125"} /* another team than the user's */,
+                                 {"expect-screen 76", drag_in(21, 0)}, EXIT_FROM_SCREEN, yes}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    EXPECT_NE(read_bytes(first), before[first.filename().string()]);
+    // Exactly one other team changed, its new player carrying its code in every block.
+    int changed = 0;
+    for (const auto& [name, bytes] : before) {
+        if (name == first.filename().string() || read_bytes(universe_dir() / name) == bytes) continue;
+        ++changed;
+        const auto old_team = read_team(universe_dir() / name);
+        auto old_record = std::make_unique<TeamRecord>();
+        std::memcpy(old_record.get(), bytes.data(), sizeof(TeamRecord));
+        std::uint8_t shown[NEW_TEAM_BATTER_SLOTS];
+        list_shown_batters(*old_record, shown);
+        for (int block = 0; block < PLAYER_BLOCKS; ++block)
+            EXPECT_EQ(old_team->players[block][shown[0]].team_code, old_record->team_code);
+        EXPECT_NE(std::memcmp(&old_team->players[0][shown[0]], &old_record->players[0][shown[0]], sizeof(PlayerRecord)), 0);
+    }
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(TeamBuilder, HelpAndPrintingComeBackToEachOfTheFourPages) {
+    choose_user_team();
+    // DONE of the help viewer sits on the status bar at x 360..460; the printer is chosen in
+    // the print popup.
+    const auto help_and_print = [](int screen) {
+        const std::string here = "expect-screen " + std::to_string(screen);
+        return std::vector<std::string>{"key F10", "expect-screen 27", "click 410 465", here,
+                                        "key F5",  "polls 2",          "expect-screen 72", "click 290 267",
+                                        "polls 2", here};
+    };
+    const std::vector<std::string> to_title = {"key ESC", "key UP", "key UP", "key ENTER"};
+    std::string err;
+    const int code = run(joined({CREATE_TEAM, help_and_print(58), OTHER_PAGE, help_and_print(59), to_title,
+                                 ADD_PLAYERS, help_and_print(76), OTHER_PAGE, help_and_print(77),
+                                 EXIT_FROM_SCREEN}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    // Four pages of 34 lines, each with the rows of its players.
+    std::vector<std::string> lines;
+    std::istringstream printed(read_bytes(work() / "prn.txt"));
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u * 34);
+    for (int page = 0; page < 4; ++page) {
+        int rows = 0;
+        for (int k = 0; k < 34; ++k) rows += lines[static_cast<std::size_t>(page * 34 + k)].find('.') != std::string::npos;
+        EXPECT_GE(rows, 10) << "page " << page;
+    }
 }
 
 // The last line the season tool printed.
