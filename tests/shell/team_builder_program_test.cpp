@@ -4,6 +4,7 @@
 // gives up its changes; the files are checked after Exit to System.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -356,6 +357,44 @@ TEST_F(TeamBuilder, HelpAndPrintingComeBackToEachOfTheFourPages) {
         for (int k = 0; k < 34; ++k) rows += lines[static_cast<std::size_t>(page * 34 + k)].find('.') != std::string::npos;
         EXPECT_GE(rows, 10) << "page " << page;
     }
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+TEST_F(TeamBuilder, ARightClickShowsTheCardOfAPoolPlayerAndOfATeamPlayerButNotOfAnEmptyRow) {
+    // The pool's first row: the catcher first by last name over the universe's teams.
+    const auto universe = read_universe();
+    ASSERT_NE(universe, nullptr);
+    std::string first_catcher;
+    for (const LeagueRecord& league : universe->leagues)
+        for (int index = 0; index < LEAGUE_TEAMS; ++index) {
+            if (field_empty(league.team_stems[index])) continue;
+            const auto team = read_team(team_path(league, index));
+            ASSERT_NE(team, nullptr);
+            for (const PlayerRecord& p : team->players[0]) {
+                if (p.last_name[0] == 0 || p.position != 1) continue;
+                const std::string last = upper(std::string(field_text(p.last_name)));
+                if (first_catcher.empty() || last < first_catcher) first_catcher = last;
+            }
+        }
+    const std::vector<std::string> print = {"key F5", "polls 2", "expect-screen 72", "click 290 267", "polls 2"};
+    const std::vector<std::string> card_done = {"click 115 414", "polls 2", "expect-screen 58"};
+    const std::string pool_row = "rclick 400 " + std::to_string(row_y(0));
+    const std::string team_row = "rclick 100 " + std::to_string(row_y(0));
+    std::string err;
+    const int code = run(joined({CREATE_TEAM, {team_row, "polls 2", "expect-screen 58", pool_row, "polls 3",
+                                               "expect-screen 101"},
+                                 print, card_done, {drag_in(0, 0), team_row, "polls 3", "expect-screen 101"},
+                                 print, card_done, EXIT_FROM_SCREEN}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const std::string printed = upper(read_bytes(work() / "prn.txt"));
+    const std::size_t first = printed.find(first_catcher);
+    ASSERT_NE(first, std::string::npos) << first_catcher;
+    EXPECT_NE(printed.find(first_catcher, first + 1), std::string::npos); // on both cards
 }
 
 // The last line the season tool printed.
