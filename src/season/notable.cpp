@@ -1,6 +1,8 @@
 #include "season/notable.h"
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -99,6 +101,16 @@ bool meets_criterion(const GameRecord& game, int criterion, std::uint8_t followe
     }
 }
 
+// True when the archive's last whole record is byte for byte the game: a booking that did
+// not reach the disk is booked again at the next start, and its game must not be kept twice.
+bool archive_ends_with(const std::string& path, std::uint64_t whole, const GameRecord& game) {
+    if (whole < GAME_RECORD_SIZE) return false;
+    auto last = std::make_unique<GameRecord>();
+    if (!host::read_exact_at(path, whole - GAME_RECORD_SIZE, last.get(), GAME_RECORD_SIZE))
+        return false;
+    return std::memcmp(last.get(), &game, GAME_RECORD_SIZE) == 0;
+}
+
 bool resize_archive(const std::string& path, std::uint64_t length) {
     std::error_code error;
     std::filesystem::resize_file(host::host_path(path), length, error);
@@ -141,6 +153,7 @@ int check_notable_game() {
     if (whole != length && !resize_archive(*path, whole)) return 0;
 
     game_record->notable_category = category;
+    if (archive_ends_with(*path, whole, *game_record)) return 1;
     if (host::append_file(*path, game_record, GAME_RECORD_SIZE)) return 1;
     if (host::file_size(*path)) resize_archive(*path, whole);
     return 0;

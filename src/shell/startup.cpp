@@ -34,6 +34,8 @@
 #include "generic/video.h"
 #include "generic/yesno.h"
 #include "manager/defscr.h"
+#include "manager/showvell.h"
+#include "manager/tradescr.h"
 #include "manager/orderscr.h"
 #include "manager/rosterscr.h"
 #include "model/stload.h"
@@ -240,6 +242,8 @@ void register_program_screens() {
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();
+    register_trades_screen();
+    register_manager_tips_screen();
     register_watch_screens();
     register_trophy_screen();
     register_all_star_screen();

@@ -286,6 +286,18 @@ TEST_F(SpecialArchiveTest, ANotableGameIsAppendedWithItsCategory) {
     EXPECT_EQ(game_record->notable_category, NOTABLE_PINCH_GRAND_SLAM + 1);
 }
 
+TEST_F(SpecialArchiveTest, AGameBookedAgainAfterAFailedSaveIsKeptOnce) {
+    *game_record = *plain_game();
+    game_record->kind = GAME_KIND_POSTSEASON;
+    ASSERT_EQ(check_notable_game(), 1);
+    ASSERT_EQ(check_notable_game(), 1); // the same game booked again at the next start
+    EXPECT_EQ(file_bytes().size(), GAME_RECORD_SIZE);
+
+    game_record->day = static_cast<std::uint16_t>(game_record->day + 1); // another game
+    ASSERT_EQ(check_notable_game(), 1);
+    EXPECT_EQ(file_bytes().size(), 2 * GAME_RECORD_SIZE);
+}
+
 TEST_F(SpecialArchiveTest, NothingIsWrittenForAGameThatIsNotNotableOrWithoutRoom) {
     *game_record = *plain_game();
     EXPECT_EQ(check_notable_game(), 0);
@@ -321,6 +333,7 @@ TEST_F(SpecialArchiveTest, AFailedAppendLeavesTheArchiveAsItWas) {
     *game_record = *plain_game();
     game_record->kind = GAME_KIND_POSTSEASON;
     ASSERT_EQ(check_notable_game(), 1);
+    game_record->day = static_cast<std::uint16_t>(game_record->day + 1);
 
     // Writes past one and a half records fail (EFBIG rather than the SIGXFSZ signal).
     rlimit saved{};

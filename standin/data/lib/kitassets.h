@@ -52,7 +52,7 @@ constexpr int KIT_FRAME_TRACK_LEFT = 32;          // 6 x 26
 constexpr int KIT_FRAME_TRACK_RIGHT = 33;
 constexpr int KIT_FRAME_CHECK_MARK = 41;          // 12 x 11
 // Set 1:
-constexpr int KIT_MISC2_FRAMES = 41;
+constexpr int KIT_MISC2_FRAMES = 42;
 constexpr int KIT_FRAME2_CRITERION_MARK = 3;      // 12 x 11
 constexpr int KIT_FRAME2_COLUMN_THUMB = 4;        // 24 x 18
 constexpr int KIT_FRAME2_SCROLL_LEFT = 5;         // 22 x 26
@@ -118,6 +118,8 @@ struct KitTitleButton {
     int pressed_frame, pressed_x, pressed_y;
 };
 extern const std::array<KitTitleButton, 5> kit_title_buttons;
+// The close area at the top of the manager tips panel (image 79) and its pressed frame.
+extern const KitTitleButton kit_tips_close_area;
 
 // Painting a picture: the painter of its number draws what the screen expects (boxes,
 // labels), or the plain panel of its kind; then the corner label (the picture's numbers and

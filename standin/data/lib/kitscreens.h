@@ -69,6 +69,8 @@ void paint_pitcher_colors_picture(KitCanvas& canvas, int image);  // 78, team co
 // The manager screens (kitmanager.cpp).
 void paint_player_roster_picture(KitCanvas& canvas, int image);  // 56, the player roster
 void paint_pitching_staff_picture(KitCanvas& canvas, int image); // 57, the pitching staff
+void paint_trades_picture(KitCanvas& canvas, int image);         // 60, the trades (kittrades.cpp)
+void paint_tips_picture(KitCanvas& canvas, int image);           // 79, the manager tips panel
 void paint_trophy_picture(KitCanvas& canvas, int image);            // 24, the cup
 void paint_all_star_picture(KitCanvas& canvas, int image);          // 27, the All-Star bases
 void paint_watch_scores_picture(KitCanvas& canvas, int image);      // 34, the league's scores

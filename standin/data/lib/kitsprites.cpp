@@ -370,6 +370,7 @@ std::vector<SpriteFrame> misc2_frames() {
     canvases[KIT_FRAME2_YES] = labelled_button(58, 21, "YES");
     canvases[KIT_FRAME2_NO] = labelled_button(58, 21, "NO");
     canvases[KIT_FRAME2_KNOB] = slider_knob();
+    canvases[static_cast<std::size_t>(kit_tips_close_area.pressed_frame)] = title_button_pressed(kit_tips_close_area);
     std::vector<SpriteFrame> frames;
     for (KitCanvas& canvas : canvases)
         frames.push_back(frame_of(std::move(canvas)));
