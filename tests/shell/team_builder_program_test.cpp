@@ -154,6 +154,19 @@ TEST_F(TeamBuilder, TheWizardWritesANamedTeamInNoLeagueAndItsPoolEntry) {
                   0);
 }
 
+TEST_F(TeamBuilder, AnEmptiedNameIsStoredAsNoNameAndEmptiedTownAndAbbreviationStayEmpty) {
+    std::string err;
+    const int code = run(joined({CREATE_TEAM, drag_rows(15), OTHER_PAGE, {"expect-screen 59"}, drag_rows(10), DONE,
+                                 name_team("", "", ""), EXIT_TO_SYSTEM}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const auto team = read_team(universe_dir() / "0.t35");
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(field_text(team->name), "NO NAME");
+    EXPECT_EQ(field_text(team->home_town), "");
+    EXPECT_EQ(field_text(team->abbreviation), "");
+}
+
 TEST_F(TeamBuilder, DoneIsRefusedWithTooFewBattersOrPitchersAndLeavingDiscardsTheTeam) {
     const std::vector<std::string> files = team_files();
     const std::string majors_before = read_bytes(majors());
