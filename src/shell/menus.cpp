@@ -29,6 +29,8 @@
 #include "season/standscr.h"
 #include "season/startnew.h"
 #include "shell/addtmscr.h"
+#include "shell/addplay.h"
+#include "shell/createtm.h"
 #include "shell/callupscr.h"
 #include "shell/exptext.h"
 #include "shell/editplay.h"
@@ -62,15 +64,6 @@ int run_item_screen(int number) {
     const bool exists = screen_descriptor(number) != nullptr;
     const int result = run_screen(number);
     return exists ? result : MENU_TITLE_SCREEN;
-}
-
-// An item whose operation is not written yet says so and leads back to the title screen.
-int not_available(int menu, int item) {
-    std::string label = menu_item_label(menu, item);
-    for (char& c : label)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    tell("THIS FUNCTION IS NOT AVAILABLE.", label.c_str(), "");
-    return MENU_TITLE_SCREEN;
 }
 
 void tell_no_disk_space() {
@@ -426,7 +419,7 @@ int utilities_menu_command(int item) {
     case 4: {
         const int result = ensure_current_team();
         if (result != RESULT_ACCEPT) return result;
-        return not_available(MENU_UTILITIES, item); // adding players: not written yet
+        return add_players_to_team();
     }
     case 5: return run_item_screen(SCREEN_ASSIGN_STADIUMS);
     case 6: return run_item_screen(SCREEN_IMPORT);
@@ -438,7 +431,7 @@ int utilities_menu_command(int item) {
         return export_team_text(*current_team);
     }
     case 9: return export_universe_text();
-    case 0: return not_available(MENU_UTILITIES, item); // creating teams: not written yet
+    case 0: return create_team();
     default: return MENU_TITLE_SCREEN;
     }
 }

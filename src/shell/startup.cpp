@@ -78,6 +78,7 @@
 #include "shell/assignst.h"
 #include "shell/alignscr.h"
 #include "shell/addtmscr.h"
+#include "shell/createtm.h"
 #include "shell/ballpark.h"
 #include "shell/gameopts.h"
 #include "shell/gamesetup.h"
@@ -249,6 +250,7 @@ void register_program_screens() {
     register_import_screen();
     register_alignment_screens();
     register_add_teams_screen();
+    register_create_team_screens();
     register_roster_screens();
     register_batting_order_screen();
     register_defense_screen();

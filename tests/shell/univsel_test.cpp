@@ -89,11 +89,14 @@ TEST_F(UniverseSelectionTest, OnlyDirectoriesWithAWholeMajorsFileAndAPlainNameAr
         EXPECT_EQ(universe_list[n].directory, expected[n].first) << "the name as found on disk";
         EXPECT_EQ(universe_list[n].display_name, expected[n].second);
     }
-    // The read-only tree has the kit's universe and its one-division universe.
-    ASSERT_EQ(list_universes(UNIVERSE_SOURCE_CD), 2);
+    // The read-only tree has the kit's universe, its one-division universe and its copy under
+    // another name.
+    ASSERT_EQ(list_universes(UNIVERSE_SOURCE_CD), 3);
     EXPECT_EQ(universe_list[0].directory, KIT);
     EXPECT_EQ(universe_list[1].directory, std::string(KIT_ONE_DIVISION_DIRECTORY));
     EXPECT_EQ(universe_list[1].display_name, std::string(KIT_ONE_DIVISION_NAME));
+    EXPECT_EQ(universe_list[2].directory, std::string(KIT_SECOND_UNIVERSE_DIRECTORY));
+    EXPECT_EQ(universe_list[2].display_name, std::string(KIT_SECOND_UNIVERSE_NAME));
 }
 
 TEST_F(UniverseSelectionTest, TheUniverseInUseIsColouredOnlyInTheHardDiskList) {

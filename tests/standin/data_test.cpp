@@ -132,9 +132,22 @@ TEST_F(KitTree, FilesHaveTheirFixedSizes) {
     std::string universe_dir(KIT_UNIVERSE_DIRECTORY);
     EXPECT_EQ(fs::file_size(work() / "teams35" / universe_dir / (universe_dir + ".m35")),
               sizeof(UniverseRecord));
-    // The read-only copy of the universe is the working one.
-    EXPECT_EQ(tree_contents(work() / "teams35" / universe_dir),
-              tree_contents(data() / "vell35" / "teams35" / universe_dir));
+    // The read-only copy of the universe is the working one; the second read-only universe is
+    // the same under another name.
+    const fs::path read_only = data() / "vell35" / "teams35";
+    EXPECT_EQ(tree_contents(work() / "teams35" / universe_dir), tree_contents(read_only / universe_dir));
+    const std::string second(KIT_SECOND_UNIVERSE_DIRECTORY);
+    for (const auto& entry : fs::directory_iterator(read_only / universe_dir)) {
+        if (entry.path().extension() != ".t35") continue;
+        EXPECT_EQ(read_bytes(read_only / second / entry.path().filename()), read_bytes(entry.path()));
+    }
+    const std::string second_majors = read_bytes(read_only / second / (second + ".m35"));
+    ASSERT_EQ(second_majors.size(), sizeof(UniverseRecord));
+    UniverseRecord copy{};
+    std::memcpy(&copy, second_majors.data(), sizeof copy);
+    EXPECT_EQ(field_text(copy.directory), second);
+    EXPECT_EQ(field_text(copy.display_name), std::string(KIT_SECOND_UNIVERSE_NAME));
+    EXPECT_EQ(field_text(copy.abbreviation), std::string(KIT_UNIVERSE_ABBREVIATION));
     // Beside it, read-only only: one division of ten teams in each league.
     const fs::path one_division = data() / "vell35" / "teams35" / std::string(KIT_ONE_DIVISION_DIRECTORY);
     EXPECT_FALSE(fs::exists(work() / "teams35" / std::string(KIT_ONE_DIVISION_DIRECTORY)));

@@ -32,6 +32,9 @@ constexpr std::uint32_t KIT_DEFAULT_SEED = 35;
 inline constexpr std::string_view KIT_UNIVERSE_DIRECTORY = "VELLAMOR";
 inline constexpr std::string_view KIT_UNIVERSE_NAME = "VELLAMORE";
 inline constexpr std::string_view KIT_UNIVERSE_ABBREVIATION = "VEL";
+// The read-only tree's second universe: the generated one under another name.
+inline constexpr std::string_view KIT_SECOND_UNIVERSE_DIRECTORY = "VINTAGE";
+inline constexpr std::string_view KIT_SECOND_UNIVERSE_NAME = "VINTAGE";
 constexpr std::uint16_t KIT_SEASON_YEAR = 1996;
 
 // Shape of the kit's universe: two leagues of 14 teams in divisions of 5, 5 and 4, rosters of

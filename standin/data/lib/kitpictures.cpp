@@ -44,6 +44,7 @@ constexpr OverlayPlace OVERLAY_PLACES[] = {
     {15, 400, 150, 110, 136},  // cutminor: the prospect report
     {40, 640, 200, 0, 250},    // getpos: the position picker
     {47, 330, 145, 165, 105},  // namegm: the general manager's name
+    {63, 300, 180, 200, 100},  // namepop: the new team's names
     {72, 578, 405, 31, 33},    // batpop1: batter card page 1
     {73, 578, 405, 33, 35},    // pitpop1: pitcher card page 1
     {74, 578, 405, 31, 33},    // fieldpop: fielding card
@@ -114,6 +115,9 @@ constexpr PainterEntry PAINTERS[] = {
     {58, paint_rotation_picture},
     {59, paint_profile_picture},
     {60, paint_trades_picture},
+    {61, paint_pool_page_picture},
+    {62, paint_pool_page_picture},
+    {63, paint_new_team_name_popup},
     {64, paint_team_names_picture},
     {65, paint_assign_stadiums_picture},
     {67, paint_pick_player_picture},
@@ -134,6 +138,8 @@ constexpr PainterEntry PAINTERS[] = {
     {102, paint_credits_page},
     {103, paint_credits_page},
     {104, paint_credits_page},
+    {98, paint_pool_page_picture},
+    {99, paint_pool_page_picture},
     {105, paint_alignment_10_picture},
     {106, paint_standings_10_picture},
     {107, paint_league_team_picker},

@@ -738,6 +738,58 @@ void paint_gm_name_popup(KitCanvas& canvas, int image) {
     paint_button_place(s, {282, 205, 97, 27}, "DONE", KC_BUTTON_INK);
 }
 
+// The pages that fill a team from the player pools (create team 61 and 62, add players 98 and
+// 99): the team's rows (x 23) and the pool's (x 308), both from y 107, 14 apart, 275 x 13, with
+// the column headings over them, the pool's scroll track at x 594 (y 121-429), and the status
+// bar with the three buttons' places (x 80, 260, 420).
+void paint_pool_page_picture(KitCanvas& canvas, int image) {
+    paint_plain_screen(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    const bool pitchers = image == 62 || image == 99;
+    const bool adding = image >= 98;
+    const char* caption = adding ? (pitchers ? "ADD PITCHERS TO TEAM" : "ADD BATTERS TO TEAM")
+                                 : (pitchers ? "CREATE TEAM: PITCHERS" : "CREATE TEAM: BATTERS");
+    paint_caption(s, 320, 42, caption, 2);
+    constexpr std::array<int, 5> starts = {0, 152, 181, 213, 245};
+    constexpr std::array<int, 5> ends = {152, 181, 213, 245, 275};
+    const std::array<std::string_view, 5> heads =
+        pitchers ? std::array<std::string_view, 5>{"NAME", "T", "ERA", "W", "SV"}
+                 : std::array<std::string_view, 5>{"NAME", "POS", "AVG", "HR", "SB"};
+    for (int left : {23, 308}) {
+        text(s, heading_style(), left, 80, left == 23 ? (adding ? "THE TEAM" : "NEW TEAM") : "PLAYER POOL");
+        for (std::size_t k = 0; k < heads.size(); ++k) {
+            if (k == 0)
+                text(s, label_style(), left + 3, 94, heads[k]);
+            else
+                text_centred(s, label_style(), left + (starts[k] + ends[k]) / 2, 94, heads[k]);
+        }
+    }
+    paint_list_rows(s, 23, 107, 275, 13, 14, pitchers ? 16 : 24, KC_ROW_FILL);
+    paint_list_rows(s, 308, 107, 275, 13, 14, 24, KC_ROW_FILL);
+    paint_scroll_track(s, 594, 121, 429);
+    paint_status_bar(s);
+    paint_bar_button(s, 80, 140, pitchers ? "BATTING STAFF" : "PITCHING STAFF");
+    paint_bar_button(s, 260, 120, adding ? "RESTORE" : "DONE");
+    paint_bar_button(s, 420, 140, "NEW SOURCE");
+}
+
+// The new team's names (overlay at x 200, y 100): the name (x 304, y 131, 165 x 17), the home
+// town (y 167) and the abbreviation (x 360, y 203, 35 x 17) with their labels, and ACCEPT
+// (x 306, y 246, 87 x 21).
+void paint_new_team_name_popup(KitCanvas& canvas, int image) {
+    paint_plain_overlay(canvas, image);
+    Sheet s = sheet_of(canvas, image);
+    text_centred(s, heading_style(), 350, 110, "NAME THE NEW TEAM");
+    const Rect name{304, 131, 165, 17};
+    const Rect town{304, 167, 165, 17};
+    const Rect abbreviation{360, 203, 35, 17};
+    text(s, label_style(), 214, label_top(name), "TEAM NAME");
+    text(s, label_style(), 214, label_top(town), "HOME TOWN");
+    text(s, label_style(), 214, label_top(abbreviation), "ABBREVIATION");
+    for (const Rect& box : {name, town, abbreviation}) paint_well(s, box, 116);
+    paint_button_place(s, {306, 246, 87, 21}, "ACCEPT", KC_BUTTON_INK);
+}
+
 // Scouting emphasis: the eleven grooves (199 pixels from x 101 for the left column, x 334 for
 // the right, 19 rows from 22 above each knob line; the knob lines 55 apart from y 129), in the
 // groove colours only, so that the knob cursor shows the screen through them; each category's

@@ -33,6 +33,8 @@ void paint_prospect_report(KitCanvas& canvas, int image);        // 15, the scou
 void paint_callup_picture(KitCanvas& canvas, int image);         // 48, 49, the call-ups
 void paint_gm_review_picture(KitCanvas& canvas, int image);      // 52, the general managers' review
 void paint_gm_name_popup(KitCanvas& canvas, int image);          // 47, the general manager's name
+void paint_pool_page_picture(KitCanvas& canvas, int image);      // 61, 62, 98, 99, team and pool
+void paint_new_team_name_popup(KitCanvas& canvas, int image);    // 63, the new team's names
 void paint_scouting_picture(KitCanvas& canvas, int image);       // 50, the scouting emphasis
 void paint_game_options_picture(KitCanvas& canvas, int image);   // 5, the pre-game options
 void paint_ballpark_picture(KitCanvas& canvas, int image);       // 21, ballpark and weather

@@ -240,6 +240,24 @@ bool write_both_trees(const KitOptions& options, std::string_view relative, cons
            write_kit_file(options.data_dir, "vell35\\" + work_relative, data, size);
 }
 
+// The same universe once more in the read-only tree under a name of its own, so that a copy or
+// a load from the read-only tree is told apart from the working universe.
+bool write_second_read_only_universe(const KitOptions& options, const UniverseRecord& universe,
+                                     const std::vector<std::unique_ptr<TeamRecord>>& teams) {
+    auto second = std::make_unique<UniverseRecord>(universe);
+    set_field_text(second->directory, KIT_SECOND_UNIVERSE_DIRECTORY);
+    set_field_text(second->display_name, KIT_SECOND_UNIVERSE_NAME);
+    const std::string directory = "vell35\\teams35\\" + std::string(KIT_SECOND_UNIVERSE_DIRECTORY) + "\\";
+    if (!write_kit_file(options.data_dir, directory + std::string(KIT_SECOND_UNIVERSE_DIRECTORY) + ".m35",
+                        second.get(), sizeof(UniverseRecord)))
+        return false;
+    for (const auto& team : teams) {
+        const std::string file = directory + std::string(field_text(team->file_stem)) + ".t35";
+        if (!write_kit_file(options.data_dir, file, team.get(), sizeof(TeamRecord))) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void build_universe_record(UniverseRecord& universe) {
@@ -375,7 +393,7 @@ bool write_universe(const KitOptions& options) {
         std::string file = std::string(field_text(team->file_stem)) + ".t35";
         if (!write_both_trees(options, file, team.get(), sizeof(TeamRecord))) return false;
     }
-    return true;
+    return write_second_read_only_universe(options, *universe, teams);
 }
 
 } // namespace vellamore
