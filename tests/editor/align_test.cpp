@@ -62,7 +62,9 @@ class AlignmentTest : public KitUniverseTest {
     static void expect_players_carry(const TeamRecord& team, std::uint8_t code) {
         for (const auto& block : team.players)
             for (const PlayerRecord& player : block)
-                if (player.last_name[0] != '\0') ASSERT_EQ(player.team_code, code) << field_text(team.name);
+                if (player.last_name[0] != '\0') {
+                    ASSERT_EQ(player.team_code, code) << field_text(team.name);
+                }
     }
 };
 

@@ -145,7 +145,9 @@ TEST_F(Booking, SaveGoesToTheFinishingRelieverOfTheWinnerOnly) {
         settle_pitcher_decisions();
         EXPECT_EQ(g().save_pitcher[1], c.expected_save) << c.pitcher_of_record;
         EXPECT_EQ(g().save_pitcher[0], GAME_NO_PLAYER);
-        if (c.pitcher_of_record == 255) EXPECT_EQ(g().pitcher_of_record[1], 31);
+        if (c.pitcher_of_record == 255) {
+            EXPECT_EQ(g().pitcher_of_record[1], 31);
+        }
         TearDown();
     }
 }
@@ -500,7 +502,9 @@ TEST_F(WholeGame, BookingAddsOneWinOneLossAndTheGames) {
                 losses[side] += now.losses - was.losses;
                 saves[side] += now.saves - was.saves;
                 EXPECT_EQ(now.games - was.games, g.appeared[side][slot]) << slot;
-                if (now.wins != was.wins) EXPECT_EQ(now.saves, was.saves) << "win and save";
+                if (now.wins != was.wins) {
+                    EXPECT_EQ(now.saves, was.saves) << "win and save";
+                }
             }
         }
         EXPECT_EQ(wins[winner], 1) << "seed " << seed;

@@ -119,7 +119,9 @@ TEST(StaffExchange, PlaceholderLeavesEveryRoleAndTheTablesCloseUp) {
         EXPECT_EQ(times_in_team(*team, 21), 0);
         EXPECT_EQ(times_in_team(*team, 30), 1); // his one role, off the reserve list
         for (int i = 1; i < ROTATION_SIZE; ++i)
-            if (team->rotation[i] != TEAM_NO_PLAYER) EXPECT_NE(team->rotation[i - 1], TEAM_NO_PLAYER);
+            if (team->rotation[i] != TEAM_NO_PLAYER) {
+                EXPECT_NE(team->rotation[i - 1], TEAM_NO_PLAYER);
+            }
         // A newcomer put into the freed slot later inherits nothing.
         add_player(*team, 21, 0);
         EXPECT_EQ(times_in_team(*team, 21), 0);
@@ -300,7 +302,9 @@ TEST(Rotation, RefusalsLeaveTheStaffAsItWas) {
         const auto before = std::make_unique<TeamRecord>(*team);
         EXPECT_EQ(count_active_starters(*team), c.starters);
         EXPECT_EQ(exchange_staff_fields(*team, c.a, c.b), c.made);
-        if (!c.made) EXPECT_TRUE(same_team(*team, *before));
+        if (!c.made) {
+            EXPECT_TRUE(same_team(*team, *before));
+        }
     }
 }
 

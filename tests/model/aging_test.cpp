@@ -402,7 +402,9 @@ TEST(Aging, SpeedMovesAtMostTwoAYear) {
             EXPECT_GE(after, c.lowest) << year;
             EXPECT_LE(after, c.highest) << year;
         }
-        if (c.rating_speed != 6) EXPECT_EQ(player_speed(target) > 6, c.rating_speed > 6);
+        if (c.rating_speed != 6) {
+            EXPECT_EQ(player_speed(target) > 6, c.rating_speed > 6);
+        }
     }
 }
 

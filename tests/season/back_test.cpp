@@ -515,7 +515,9 @@ TEST_F(DayLoopOnKit, TakeBackSavesAllOrNothingWhateverStepFails) {
             const FileSnapshot recovered = snapshot_files(root, take_back_file);
             EXPECT_TRUE(recovered == before || recovered == after)
                 << file_neither_old_nor_new(recovered, before, before);
-            if (run.exit_code == 0) EXPECT_TRUE(recovered == after);
+            if (run.exit_code == 0) {
+                EXPECT_TRUE(recovered == after);
+            }
             // Nothing booked: the next start books the game once, as the whole run did.
             if (recovered == before && n % 16 == 1) {
                 run_save_in_child([] { finish_returned_game(); }, StepFault::None, 0, err);

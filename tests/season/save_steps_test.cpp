@@ -42,7 +42,9 @@ TEST_F(SaveSteps, AHandOffFailingAtAnyStepLeavesNoGameOrAWholeOne) {
         const bool handed = hand_off_league_game(entry, GAME_KIND_REGULAR);
         host::clear_file_step_plan();
         EXPECT_EQ(fs::exists(tree.root() / "game.35"), handed);
-        if (handed) EXPECT_EQ(read_bytes(tree.root() / "game.35").size(), GAME_RECORD_SIZE);
+        if (handed) {
+            EXPECT_EQ(read_bytes(tree.root() / "game.35").size(), GAME_RECORD_SIZE);
+        }
         EXPECT_EQ(system_record->run_state, handed ? RUN_STATE_PLAY_GAME : RUN_STATE_MENU);
     }
 }

@@ -70,7 +70,9 @@ class AddTeamsProgram : public ::vellamore::testing::ProgramTree<class AddTeamsP
         EXPECT_EQ(record->team_code, code) << stem;
         for (const auto& block : record->players)
             for (const PlayerRecord& player : block)
-                if (player.last_name[0] != '\0') ASSERT_EQ(player.team_code, code) << stem;
+                if (player.last_name[0] != '\0') {
+                    ASSERT_EQ(player.team_code, code) << stem;
+                }
     }
     static void expect_no_backup() { EXPECT_FALSE(fs::exists(work() / "teams35" / "xxxxxxxx")); }
 };

@@ -67,7 +67,9 @@ class AlignmentProgram : public ::vellamore::testing::ProgramTree<class Alignmen
         } else {
             for (const auto& block : record->players)
                 for (const PlayerRecord& player : block)
-                    if (player.last_name[0] != '\0') ASSERT_EQ(player.team_code, code) << stem;
+                    if (player.last_name[0] != '\0') {
+                        ASSERT_EQ(player.team_code, code) << stem;
+                    }
             EXPECT_EQ(record->league, team_code_league(code)) << stem;
             EXPECT_EQ(record->division, team_code_division(code)) << stem;
         }

@@ -273,7 +273,9 @@ class LeadersProgram : public ::testing::Test {
                 // A long name is cut where the next column's text begins.
                 const bool named = !row.name.empty() && std::string(name).rfind(row.name, 0) == 0;
                 if (named && (by_team || row.team == label)) found = &record;
-                if (by_team) EXPECT_TRUE(row.team.empty() && row.position.empty());
+                if (by_team) {
+                    EXPECT_TRUE(row.team.empty() && row.position.empty());
+                }
             }
             ASSERT_NE(found, nullptr) << row.name << " of " << row.team;
             if (!by_team) {
@@ -289,9 +291,13 @@ class LeadersProgram : public ::testing::Test {
                 EXPECT_EQ(row.values[static_cast<std::size_t>(column)], text) << row.name << " column " << column;
             }
             const std::uint32_t key = cell(*found, s.category, text, s);
-            if (i == 0) EXPECT_EQ(key, best) << row.name;
-            if (i > 0) EXPECT_TRUE(s.direction == LEADER_MOST ? key <= previous : key >= previous)
-                           << row.name << " after a key of " << previous;
+            if (i == 0) {
+                EXPECT_EQ(key, best) << row.name;
+            }
+            if (i > 0) {
+                EXPECT_TRUE(s.direction == LEADER_MOST ? key <= previous : key >= previous)
+                    << row.name << " after a key of " << previous;
+            }
             previous = key;
         }
     }

@@ -28,7 +28,9 @@ class StadiumImportProgram : public ::vellamore::testing::ProgramTree<class Stad
     void SetUp() override {
         ProgramTree::SetUp();
         disc_ = root_ / "sibling";
-        if (!fs::exists(disc_)) ASSERT_TRUE(write_sibling_disc(disc_.string()));
+        if (!fs::exists(disc_)) {
+            ASSERT_TRUE(write_sibling_disc(disc_.string()));
+        }
         setenv("VELLAMORE_SIBLING_DISC", disc_.c_str(), 1);
     }
     void TearDown() override { unsetenv("VELLAMORE_SIBLING_DISC"); }

@@ -142,7 +142,9 @@ TEST(ShutDownSave, TeamsUniverseAndSystemAreSavedAllOrNothingWhateverStepFails) 
         const FileSnapshot recovered = snapshot_files(work, shut_down_file);
         EXPECT_TRUE(recovered == before || recovered == after)
             << file_neither_old_nor_new(recovered, before, before);
-        if (run.exit_code == 0) EXPECT_TRUE(recovered == after);
+        if (run.exit_code == 0) {
+            EXPECT_TRUE(recovered == after);
+        }
     }
 
     restore_files(work, before, shut_down_file);

@@ -142,7 +142,9 @@ class KillDuringSaves : public ::testing::Test {
         const ChildSave whole = run_save_in_child([&] { save_in(whole_tree); }, StepFault::None,
                                                   0, root_ / (name + "-whole.err"));
         EXPECT_TRUE(whole.exited && whole.exit_code == 0) << whole.err;
-        if (league_games_only) EXPECT_EQ(won_lost_against_schedule(whole_tree), "");
+        if (league_games_only) {
+            EXPECT_EQ(won_lost_against_schedule(whole_tree), "");
+        }
         std::vector<fs::path> trees;
         if (whole.steps == 0) return trees;
         const std::vector<std::uint64_t> moments =
@@ -181,7 +183,9 @@ class KillDuringSaves : public ::testing::Test {
         const int check = run_command("'" + (binary_dir() / "vellamore-inspect").string() +
                                       "' check --work '" + killed.string() + "'" + quiet);
         EXPECT_EQ(check, 0) << read_bytes(killed.string() + ".out");
-        if (league_games_only) EXPECT_EQ(won_lost_against_schedule(killed), "");
+        if (league_games_only) {
+            EXPECT_EQ(won_lost_against_schedule(killed), "");
+        }
         EXPECT_FALSE(fs::exists(killed / "game.35")) << "the played game is booked";
         for (const auto& entry : fs::recursive_directory_iterator(killed))
             EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
