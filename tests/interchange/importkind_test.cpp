@@ -4,12 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "generic/scrolbar.h"
 #include "interchange/importdispatch.h"
 #include "interchange/importkind.h"
 #include "interchange/importscr.h"
 #include "interchange/textfmt.h"
+#include "kitolder.h"
 #include "../test_files.h"
 
 namespace vellamore {
@@ -68,6 +70,7 @@ TEST_F(ImportListing, EachKindIsToldByExtensionSizeAndContent) {
         {"J.UJT", 0, "VELLAMORE SOX\tVSX\t0\r\n", IMPORT_KIND_TEXT_TEAM},
         {"K.ujt", 0, "", IMPORT_KIND_TEXT_TEAM},
         {"stats.txt", 0, supplier, IMPORT_KIND_TALLYHUB},
+        {"season.txt", 0, kit_supplier_season(1), IMPORT_KIND_TALLYHUB}, // the kit's stand-in
         {"other.txt", 0, "PLAYER\r\n", IMPORT_KIND_NONE},
         {"binary.dat", 0, std::string("\0\r\n", 3) + supplier, IMPORT_KIND_NONE},
     };
@@ -79,14 +82,20 @@ TEST_F(ImportListing, EachKindIsToldByExtensionSizeAndContent) {
         EXPECT_EQ(detect_import_kind(c.name), c.kind) << c.name;
     }
     EXPECT_EQ(detect_import_kind("missing.ujt"), IMPORT_KIND_NONE);
-    EXPECT_EQ(import_kind_suffix(IMPORT_KIND_TEXT_TEAM), "  (TEAM)");
-    EXPECT_EQ(import_kind_suffix(IMPORT_KIND_M30_UNIVERSE), "  (UNIVERSE)");
-    EXPECT_EQ(import_kind_suffix(IMPORT_KIND_TALLYHUB), "  (TALLYHUB)");
-    EXPECT_EQ(import_kind_suffix(IMPORT_KIND_NONE), "");
-    // Every kind reaches its importer (here refusing: no universe is loaded); none has none.
-    EXPECT_EQ(run_importer(IMPORT_KIND_T30_TEAM, "A.T30").fault, "NO UNIVERSE IS LOADED.");
-    EXPECT_FALSE(run_importer(IMPORT_KIND_T30_TEAM, "A.T30").wrote);
+    // The suffix each kind's row shows, kinds 0-8 in order, then a row of no kind.
+    const std::pair<std::uint8_t, const char*> suffixes[] = {
+        {IMPORT_KIND_V20_TEAM, "  (TEAM)"},          {IMPORT_KIND_MAJ_UNIVERSE, "  (UNIVERSE)"},
+        {IMPORT_KIND_V20_TEAM_ALT, "  (TEAM)"},      {IMPORT_KIND_MAJ3_UNIVERSE, "  (UNIVERSE)"},
+        {IMPORT_KIND_TALLYHUB, "  (TALLYHUB)"},      {IMPORT_KIND_TEXT_TEAM, "  (TEAM)"},
+        {IMPORT_KIND_TEXT_UNIVERSE, "  (UNIVERSE)"}, {IMPORT_KIND_T30_TEAM, "  (TEAM)"},
+        {IMPORT_KIND_M30_UNIVERSE, "  (UNIVERSE)"},  {IMPORT_KIND_NONE, ""},
+    };
+    for (const auto& [kind, suffix] : suffixes) EXPECT_EQ(import_kind_suffix(kind), suffix) << int{kind};
+    // A kind without an importer says so; an older team file needs a loaded universe.
     EXPECT_EQ(run_importer(IMPORT_KIND_NONE, "A.T30").fault, "THIS FUNCTION IS NOT AVAILABLE.");
+    const ImportOutcome team = run_importer(IMPORT_KIND_T30_TEAM, "A.T30");
+    EXPECT_EQ(team.fault, "NO UNIVERSE IS LOADED.");
+    EXPECT_FALSE(team.wrote);
 }
 
 TEST_F(ImportListing, DirectoriesOpenInPlaceAndOnlyImportableFilesAreListed) {

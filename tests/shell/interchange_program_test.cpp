@@ -15,6 +15,7 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "import_program_tree.h"
 #include "program_tree.h"
 #include "../text_format_check.h"
 
@@ -22,44 +23,25 @@ namespace vellamore {
 namespace {
 
 namespace fs = std::filesystem;
+using ::vellamore::testing::DRIVE_C;
+using ::vellamore::testing::EXIT_TO_SYSTEM;
+using ::vellamore::testing::IMPORT;
+using ::vellamore::testing::IMPORT_SCREEN;
 using ::vellamore::testing::expect_carried_equal;
 using ::vellamore::testing::expect_section_matches;
 using ::vellamore::testing::file_lines;
 using ::vellamore::testing::joined;
+using ::vellamore::testing::list_row;
 using ::vellamore::testing::read_bytes;
 using ::vellamore::testing::read_whole_record;
+using ::vellamore::testing::utilities_item;
 
 struct TextInterchangeTag {};
-class TextInterchange : public ::vellamore::testing::ProgramTree<TextInterchangeTag> {
-  protected:
-    static fs::path universe_dir(const std::string& name) { return work() / "teams35" / name; }
-    static std::unique_ptr<UniverseRecord> read_universe(const std::string& name) {
-        return read_whole_record<UniverseRecord>(universe_dir(name) / (name + ".m35"));
-    }
-    static std::unique_ptr<TeamRecord> read_team(const std::string& universe,
-                                                 std::string_view stem) {
-        return read_whole_record<TeamRecord>(universe_dir(universe) /
-                                             (std::string(stem) + ".t35"));
-    }
-    static std::string kit() { return std::string(KIT_UNIVERSE_DIRECTORY); }
-};
-
-std::vector<std::string> utilities_item(int item) {
-    std::vector<std::string> steps = {"expect-screen 74", "key ESC",   "key RIGHT",
-                                      "key RIGHT",        "key RIGHT", "key RIGHT"};
-    for (int i = 0; i < item; ++i) steps.push_back("key DOWN");
-    steps.push_back("key ENTER");
-    return steps;
-}
+class TextInterchange : public ::vellamore::testing::ImportProgramTree<TextInterchangeTag> {};
 
 // The save-name popup's first option and DONE.
 const std::vector<std::string> FIRST_OPTION = {"click 242 221"};
 const std::vector<std::string> SAVE_DONE = {"click 373 267", "expect-screen 74"};
-const std::vector<std::string> IMPORT_SCREEN = joined({utilities_item(6), {"expect-screen 66"}});
-const std::vector<std::string> DRIVE_C = {"click 62 197"};
-std::vector<std::string> list_row(int row) { return {"click 100 " + std::to_string(253 + 14 * row)}; }
-const std::vector<std::string> IMPORT = {"click 320 465", "expect-screen 66"};
-const std::vector<std::string> EXIT_TO_SYSTEM = {"key ESC", "key UP", "key ENTER"};
 
 TEST_F(TextInterchange, ExportedTeamAndUniverseComeBackAsANewUniverseAndATeamOfIt) {
     std::string err;

@@ -229,7 +229,7 @@ namespace {
 
 constexpr std::size_t SUPPLIER_LINE_WIDTH = 100;
 inline constexpr const char* SUPPLIER_HEADERS[3] = {
-    "PLAYER         IDTM   G  AB   R   H2B3BHR  BA RBI SH SF  BB  SO SBCSE  DP",
+    "PLAYER         IDTM   G  AB   R   H2B3BHR TB RBI SH SF  BB  SO SBCSE  DP",
     "PLAYER         IDTM W L S GGSCGGFQSSOBSHD   IP   BF  H  R ER HR",
     "PLAYER         IDTM  P  C 1B 2B 3B SS LF CF RF DH",
 };
