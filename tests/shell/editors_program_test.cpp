@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "engine/initgame.h"
+#include "platform/headless/png_shot.h"
 #include "program_tree.h"
+#include "shot_pixels.h"
 #include "shell/assignst.h"
 #include "shell/editcolo.h"
 
@@ -300,6 +304,211 @@ TEST_F(UniverseEditors, AStadiumClickedGoesToTheSelectedTeamOnlyAndIsInItsFileAf
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(lower(std::string(field_text(first->stadium))), parks[3]);
     EXPECT_EQ(field_text(second->stadium), field_text(second_before->stadium));
+}
+
+// The parks of the data directory as the stadium list shows them: by file name.
+std::vector<fs::path> listed_parks(const fs::path& data) {
+    std::vector<fs::path> parks;
+    for (const auto& entry : fs::directory_iterator(data / "sdms35"))
+        if (entry.path().extension() == ".cfg") parks.push_back(entry.path());
+    std::sort(parks.begin(), parks.end(), [](const fs::path& a, const fs::path& b) {
+        return lower(a.stem().string()) < lower(b.stem().string());
+    });
+    return parks;
+}
+
+// From any screen back to the title screen through the File menu.
+const std::vector<std::string> TO_TITLE = {"key ESC", "key UP", "key UP", "key ENTER", "expect-screen 74"};
+// Utilities "Add Players To Team": it loads the user's team named in "system.35".
+const std::vector<std::string> ADD_PLAYERS = {"expect-screen 74", "key ESC",  "key RIGHT", "key RIGHT",
+                                              "key RIGHT",        "key RIGHT", "key DOWN",  "key DOWN",
+                                              "key DOWN",         "key DOWN",  "key ENTER", "expect-screen 76"};
+// An exhibition from the title screen, the first team of the first league's second division
+// (the picker's first column) at the second team of its first division (the last column),
+// through the configuration and the options to the ballpark screen, on to PLAY BALL.
+const std::vector<std::string> EXHIBITION_TO_BALLPARK = {
+    "expect-screen 74", "click 200 135", "expect-screen 5", "click 150 124", "click 450 138",
+    "expect-screen 68", "click 320 465", "expect-screen 6", "click 100 465", "expect-screen 22"};
+const std::vector<std::string> BALLPARK_TO_PLAY_BALL = {"click 500 465", "expect-screen 6", "click 500 465",
+                                                        "expect-screen 7", "click 520 465"};
+
+TEST_F(UniverseEditors, AParkGivenToTheUsersTeamIsTheParkOfItsNextHomeExhibition) {
+    // The user's team is the first league's second team, loaded by a screen of its own
+    // before the park is given; the exhibition picker then stores the user's working copy.
+    const std::uint8_t user = make_team_code(0, 1);
+    auto system = ::vellamore::testing::read_whole_record<SystemRecord>(work() / "system.35");
+    ASSERT_NE(system, nullptr);
+    system->current_team_code = user;
+    std::ofstream(work() / "system.35", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(system.get()), sizeof(SystemRecord));
+    const auto universe = read_universe(kit());
+    ASSERT_NE(universe, nullptr);
+    const auto before = team_file(universe->leagues[0], 1);
+    ASSERT_NE(before, nullptr);
+    const std::vector<fs::path> parks = listed_parks(data());
+    ASSERT_GE(parks.size(), 8u);
+    int given = 0;
+    while (lower(parks[static_cast<std::size_t>(given)].stem().string()) ==
+           lower(std::string(field_text(before->stadium))))
+        ++given;
+    const std::string key = lower(parks[static_cast<std::size_t>(given)].stem().string());
+    std::string err;
+    const int code = run(joined({ADD_PLAYERS, TO_TITLE, ASSIGN_STADIUMS, assign_team_row(1), stadium_row(given),
+                                 TO_TITLE, EXHIBITION_TO_BALLPARK, BALLPARK_TO_PLAY_BALL}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_PLAY_GAME) << err;
+    const auto game = ::vellamore::testing::read_whole_record<GameRecord>(work() / "game.35");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->home_code, user);
+    EXPECT_EQ(lower(std::string(field_text(game->park_key))), key);
+    const auto after = team_file(universe->leagues[0], 1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(lower(std::string(field_text(after->stadium))), key);
+}
+
+// F5 on Assign Stadiums, the printer chosen: the page goes to "prn.txt".
+const std::vector<std::string> PRINT_TO_PRINTER = {"key F5", "polls 2", "expect-screen 72", "click 290 267",
+                                                   "polls 2"};
+
+TEST_F(UniverseEditors, AssignStadiumsPrintsTheTeamsTheParksAndTheChosenParksDetails) {
+    const std::vector<fs::path> parks = listed_parks(data());
+    ASSERT_GE(parks.size(), static_cast<std::size_t>(ASSIGN_ROWS));
+    const auto park = ::vellamore::testing::read_whole_record<StadiumConfigRecord>(parks[4]);
+    ASSERT_NE(park, nullptr);
+    const auto universe = read_universe(kit());
+    ASSERT_NE(universe, nullptr);
+    std::string err;
+    const int code = run(joined({{"expect-screen 74"}, ASSIGN_STADIUMS, stadium_row(4), PRINT_TO_PRINTER,
+                                 {"expect-screen 63", "key ESC", "key UP", "key ENTER"}}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const std::string page = read_bytes(work() / "prn.txt");
+    ASSERT_FALSE(page.empty());
+    // The list's rows: the first league's teams by index.
+    int rows = 0;
+    for (int index = 0; index < LEAGUE_TEAMS && rows < ASSIGN_ROWS; ++index) {
+        if (field_empty(universe->leagues[0].team_stems[index])) continue;
+        const auto team = team_file(universe->leagues[0], index);
+        ASSERT_NE(team, nullptr);
+        EXPECT_NE(page.find(std::string(field_text(team->name))), std::string::npos) << index;
+        ++rows;
+    }
+    EXPECT_EQ(rows, ASSIGN_ROWS);
+    std::string name(field_text(park->name));
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_NE(page.find(name), std::string::npos);
+    // The fences and the capacity of the park clicked.
+    char text[FIELD_TEXT_BYTES];
+    for (int field : {0, 1, 2, 3, 4, 5}) {
+        stadium_detail_text(*park, field, text);
+        EXPECT_NE(page.find(text), std::string::npos) << field << ": " << text;
+    }
+}
+
+// A rectangle of a shot's pixels, row by row.
+std::vector<std::uint8_t> area(const ::vellamore::testing::Shot& shot, int left, int top, int width, int height) {
+    std::vector<std::uint8_t> pixels;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) pixels.push_back(shot.at(x, y));
+    return pixels;
+}
+// Whether the rectangle holds a pixel of another colour than its fill: text drawn in it.
+bool holds_text(const ::vellamore::testing::Shot& shot, int left, int top, int width, int height, int fill) {
+    const std::vector<std::uint8_t> pixels = area(shot, left, top, width, height);
+    return std::any_of(pixels.begin(), pixels.end(), [fill](std::uint8_t p) { return p != fill; });
+}
+
+TEST_F(UniverseEditors, AssignStadiumsShowsTheListsAndTheDetailsOfTheParkClicked) {
+    const std::vector<fs::path> parks = listed_parks(data());
+    ASSERT_GE(parks.size(), static_cast<std::size_t>(ASSIGN_ROWS));
+    const auto fourth = ::vellamore::testing::read_whole_record<StadiumConfigRecord>(parks[4]);
+    const auto sixth = ::vellamore::testing::read_whole_record<StadiumConfigRecord>(parks[6]);
+    ASSERT_NE(fourth, nullptr);
+    ASSERT_NE(sixth, nullptr);
+    const fs::path first = shot("park4.png"), other = shot("park6.png"), again = shot("park4again.png");
+    std::string err;
+    // The pointer is moved off the lists and boxes before each shot.
+    const auto shot_at = [](const fs::path& file) {
+        return std::vector<std::string>{"move 625 300", "polls 2", "shot " + file.string()};
+    };
+    const int code = run(joined({{"expect-screen 74"}, ASSIGN_STADIUMS, stadium_row(4), shot_at(first),
+                                 stadium_row(6), shot_at(other), stadium_row(4), shot_at(again),
+                                 {"key ESC", "key UP", "key ENTER"}}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const auto shown = ::vellamore::testing::read_shot(first);
+    ASSERT_FALSE(shown.pixels.empty());
+    // The team list: the first team selected when the screen opens, every row a name.
+    EXPECT_EQ(shown.at(28, 327), 117);
+    for (int row = 0; row < ASSIGN_ROWS; ++row) {
+        if (row > 0) {
+            EXPECT_EQ(shown.at(28, 327 + 14 * row), 116) << row;
+        }
+        EXPECT_TRUE(holds_text(shown, 27, 326 + 14 * row, 225, 13, row == 0 ? 117 : 116)) << row;
+        EXPECT_TRUE(holds_text(shown, 309, 326 + 14 * row, 267, 13, 118)) << row;
+    }
+    // The details: the twelve values and the park's name; the same park clicked again shows
+    // the same pixels, another park with other fences other ones.
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_TRUE(holds_text(shown, 165, 124 + 24 * k, 90, 16, 126)) << k;
+        EXPECT_TRUE(holds_text(shown, 401, 124 + 24 * k, 200, 16, 126)) << k;
+    }
+    EXPECT_TRUE(holds_text(shown, 165, 83, 400, 18, 126));
+    const auto shown_other = ::vellamore::testing::read_shot(other);
+    const auto shown_again = ::vellamore::testing::read_shot(again);
+    ASSERT_FALSE(shown_other.pixels.empty());
+    ASSERT_FALSE(shown_again.pixels.empty());
+    for (int k = 0; k < 5; ++k) {
+        const auto before = area(shown, 165, 124 + 24 * k, 90, 16);
+        EXPECT_EQ(area(shown_again, 165, 124 + 24 * k, 90, 16), before) << k;
+        if (fourth->fences[k] != sixth->fences[k]) {
+            EXPECT_NE(area(shown_other, 165, 124 + 24 * k, 90, 16), before) << k;
+        }
+    }
+    EXPECT_NE(area(shown_other, 165, 83, 400, 18), area(shown, 165, 83, 400, 18));
+}
+
+TEST_F(UniverseEditors, TeamColorsShowsTheSwatchesAndTheChosenPresetsInSamplesAndFigure) {
+    const fs::path chosen = shot("colors.png");
+    std::string err;
+    const int code = run(joined({TEAM_COLORS, color_row(1), swatch(true, 7), swatch(false, 14),
+                                 {"move 600 300", "polls 2", "shot " + chosen.string(), "key ESC", "key UP", "key ENTER"}}),
+                         &err);
+    ASSERT_EQ(code, RUN_STATE_EXIT) << err;
+    const auto shown = ::vellamore::testing::read_shot(chosen);
+    ASSERT_FALSE(shown.pixels.empty());
+    const auto rgb = [&shown](int entry, int component) {
+        return shown.palette[static_cast<std::size_t>(entry) * 3 + static_cast<std::size_t>(component)];
+    };
+    const auto widened = [](std::uint8_t c) { return host::widen_component(c); };
+    // Every swatch at its place in its own entry, which holds a shade of its preset.
+    for (int n = 0; n < COLOR_PRESETS; ++n) {
+        EXPECT_EQ(shown.at(57 + 28 * n, 377), primary_swatch_colour(n)) << n;
+        EXPECT_EQ(shown.at(57 + 28 * n, 425), secondary_swatch_colour(n)) << n;
+        bool shade = false;
+        for (int e = 0; e < PRIMARY_COLOR_BYTES / 3; ++e) {
+            bool same = true;
+            for (int c = 0; c < 3; ++c)
+                same = same && rgb(primary_swatch_colour(n), c) == widened(primary_color_presets[n][e * 3 + c]);
+            shade = shade || same;
+        }
+        EXPECT_TRUE(shade) << "primary swatch " << n;
+    }
+    // The samples show the chosen presets' swatches.
+    EXPECT_EQ(shown.at(550, 170), primary_swatch_colour(7));
+    EXPECT_EQ(shown.at(550, 250), secondary_swatch_colour(14));
+    // The figure's entries hold the chosen presets, and the figure is drawn in them.
+    for (int e = 0; e < PRIMARY_COLOR_BYTES / 3; ++e)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(rgb(TEAM_PRIMARY_ENTRY + e, c), widened(primary_color_presets[7][e * 3 + c])) << e;
+    for (int e = 0; e < SECONDARY_COLOR_BYTES / 3; ++e)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(rgb(TEAM_SECONDARY_ENTRY + e, c), widened(secondary_color_presets[14][e * 3 + c])) << e;
+    const auto in_figure = [](std::uint8_t p) {
+        return (p >= TEAM_PRIMARY_ENTRY && p < TEAM_PRIMARY_ENTRY + 6) ||
+               (p >= TEAM_SECONDARY_ENTRY && p < TEAM_SECONDARY_ENTRY + 4);
+    };
+    EXPECT_GT(std::count_if(shown.pixels.begin(), shown.pixels.end(), in_figure), 100);
 }
 
 TEST(StadiumDetails, ShowFencesCapacityWindWeatherAndAttendance) {

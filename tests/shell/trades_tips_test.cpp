@@ -5,8 +5,6 @@
 // System; the tips are checked by the clip file they open and by shots.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -28,6 +26,7 @@
 #include "model/team.h"
 #include "season/yearend.h"
 #include "program_tree.h"
+#include "shot_pixels.h"
 
 namespace vellamore {
 namespace {
@@ -66,27 +65,8 @@ const std::string REJECT = click_button(1);
 const std::string ACCEPT_B = click_button(2);
 const std::string SEE_PITCHERS = click(245, 465);
 
-// The palette indices of a shot (640 x 480, 8-bit paletted); empty when unreadable.
-std::vector<std::uint8_t> shot_indices(const fs::path& path) {
-    std::vector<std::uint8_t> pixels;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return pixels;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info != nullptr && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, file);
-        png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
-        if (png_get_image_width(png, info) == 640 && png_get_image_height(png, info) == 480 &&
-            png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE) {
-            png_bytepp rows = png_get_rows(png, info);
-            pixels.resize(640 * 480);
-            for (int y = 0; y < 480; ++y) std::memcpy(&pixels[static_cast<std::size_t>(y) * 640], rows[y], 640);
-        }
-    }
-    png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
-    std::fclose(file);
-    return pixels;
-}
+// The palette indices of a shot; empty when unreadable.
+std::vector<std::uint8_t> shot_indices(const fs::path& path) { return ::vellamore::testing::read_shot(path).pixels; }
 std::uint8_t at(const std::vector<std::uint8_t>& pixels, int x, int y) {
     return pixels[static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x)];
 }
