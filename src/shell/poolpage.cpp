@@ -44,13 +44,13 @@ constexpr int PITCHER_PAGE_FIELDS = NEW_TEAM_PITCHER_SLOTS + POOL_ROWS + BUTTONS
 constexpr int CREATE_OPT_ITEMS = 0x0051;
 constexpr int ADD_OPT_ITEMS = 0x0071;
 
-struct PageSpec {
+struct PageKind {
     int screen;
     int picture;
     bool pitchers;
     bool adding;
 };
-constexpr std::array<PageSpec, 4> PAGES = {{
+constexpr std::array<PageKind, 4> PAGES = {{
     {SCREEN_CREATE_TEAM_BATTERS, CREATE_BATTERS_PICTURE, false, false},
     {SCREEN_CREATE_TEAM_PITCHERS, CREATE_PITCHERS_PICTURE, true, false},
     {SCREEN_ADD_BATTERS, ADD_BATTERS_PICTURE, false, true},
@@ -93,12 +93,12 @@ TeamRecord* wizard_team = nullptr;  // the create-team pages' team
 std::uint8_t picked = NO_FIELD;
 std::uint8_t shown_slots[NEW_TEAM_BATTER_SLOTS] = {};
 
-const PageSpec& spec() { return PAGES[static_cast<std::size_t>(page)]; }
-TeamRecord* page_team() { return spec().adding ? current_team : wizard_team; }
-int team_rows() { return spec().pitchers ? NEW_TEAM_PITCHER_SLOTS : NEW_TEAM_BATTER_SLOTS; }
+const PageKind& page_kind() { return PAGES[static_cast<std::size_t>(page)]; }
+TeamRecord* page_team() { return page_kind().adding ? current_team : wizard_team; }
+int team_rows() { return page_kind().pitchers ? NEW_TEAM_PITCHER_SLOTS : NEW_TEAM_BATTER_SLOTS; }
 int first_pool_field() { return team_rows(); }
 int first_button() { return team_rows() + POOL_ROWS; }
-std::vector<PoolEntry>& pool() { return spec().pitchers ? pitcher_pool : batter_pool; }
+std::vector<PoolEntry>& pool() { return page_kind().pitchers ? pitcher_pool : batter_pool; }
 std::uint32_t pool_count() { return static_cast<std::uint32_t>(pool().size()); }
 
 std::uint8_t* drag_classes() {
@@ -119,9 +119,9 @@ std::uint8_t row_slot(int field) {
     const TeamRecord* team = page_team();
     if (team == nullptr || !is_team_row(field)) return TEAM_NO_PLAYER;
     int slot = field;
-    if (spec().adding)
+    if (page_kind().adding)
         slot = shown_slots[field];
-    else if (!spec().pitchers)
+    else if (!page_kind().pitchers)
         slot = field + NEW_TEAM_FIRST_BATTER_SLOT;
     return team_slot_used(*team, slot) ? static_cast<std::uint8_t>(slot) : TEAM_NO_PLAYER;
 }
@@ -136,8 +136,8 @@ int row_entry(int field) {
 void list_rows() {
     std::fill(std::begin(shown_slots), std::end(shown_slots), TEAM_NO_PLAYER);
     const TeamRecord* team = page_team();
-    if (spec().adding && team != nullptr) {
-        if (spec().pitchers) {
+    if (page_kind().adding && team != nullptr) {
+        if (page_kind().pitchers) {
             std::uint8_t pitchers[NEW_TEAM_PITCHER_SLOTS];
             list_shown_pitchers(*team, pitchers);
             std::copy(std::begin(pitchers), std::end(pitchers), shown_slots);
@@ -163,7 +163,7 @@ void player_column(const PlayerRecord& p, int column, TextStyle& style, char* te
         char name[FORMAT_TEXT_SIZE];
         player_full_name(p, name);
         copy_text(text, FIELD_TEXT_BYTES, name);
-    } else if (spec().pitchers) {
+    } else if (page_kind().pitchers) {
         switch (column) {
         case 1: hand_letter(player_throws(p), text); break;
         case 2: format_fixed(static_cast<std::uint32_t>(pit_era(p)), 2, text); break;
@@ -193,8 +193,8 @@ void page_text(int field, int column, TextStyle& style, char* text) {
         style.alignment = ALIGN_CENTRE;
         const int button = field - first_button();
         const char* label = "NEW SOURCE";
-        if (button == 0) label = spec().pitchers ? "BATTING STAFF" : "PITCHING STAFF";
-        if (button == 1) label = spec().adding ? "RESTORE" : "DONE";
+        if (button == 0) label = page_kind().pitchers ? "BATTING STAFF" : "PITCHING STAFF";
+        if (button == 1) label = page_kind().adding ? "RESTORE" : "DONE";
         copy_text(text, FIELD_TEXT_BYTES, label);
     }
 }
@@ -209,8 +209,8 @@ void draw_rows_and_buttons() {
 
 void draw_page_fields() {
     set_options_menu_mask(0xffff);
-    set_options_menu_mask(spec().adding ? ADD_OPT_ITEMS : CREATE_OPT_ITEMS);
-    if (spec().adding) set_manager_menu_mask(0xffff);
+    set_options_menu_mask(page_kind().adding ? ADD_OPT_ITEMS : CREATE_OPT_ITEMS);
+    if (page_kind().adding) set_manager_menu_mask(0xffff);
     stats_view_mode = 0; // the pages show the historical season
     draw_status_bar();
     list_scroller_setup(POOL_SCROLL_TOP, POOL_SCROLL_BOTTOM, POOL_SCROLL_X, POOL_ROWS, pool_count(), list_first_row);
@@ -229,7 +229,7 @@ void redraw_page(int how, bool to_top) {
     picked = NO_FIELD;
     selected_field = NO_FIELD;
     keep_list_in_range(to_top);
-    redraw_season_screen(spec().screen, spec().picture, how, draw_page_fields);
+    redraw_season_screen(page_kind().screen, page_kind().picture, how, draw_page_fields);
 }
 
 void redraw_after_help() { redraw_page(2, true); }
@@ -247,7 +247,7 @@ void set_up_page(int index) {
     page = index;
     stats_view_mode = 0;
     set_cursor_image(CURSOR_BUSY, 1);
-    const int left_out = build_pool(spec().pitchers);
+    const int left_out = build_pool(page_kind().pitchers);
     set_cursor_image(CURSOR_ARROW, 1);
     if (left_out > 0) tell_teams_left_out();
     list_first_row = 0;
@@ -267,10 +267,10 @@ void add_pitchers_setup(const ScreenDescriptor*, int) { set_up_page(3); }
 void remove_row(int field) {
     TeamRecord* team = page_team();
     if (team == nullptr) return;
-    if (spec().adding) {
+    if (page_kind().adding) {
         const std::uint8_t slot = row_slot(field);
         if (slot != TEAM_NO_PLAYER) remove_player(*team, slot);
-    } else if (spec().pitchers) {
+    } else if (page_kind().pitchers) {
         remove_new_team_pitcher(*team, field);
     } else {
         remove_new_team_batter(*team, field);
@@ -281,7 +281,7 @@ void copy_into_row(int team_field, int pool_field) {
     TeamRecord* team = page_team();
     const int entry = row_entry(pool_field);
     if (team == nullptr || entry < 0) return;
-    if (spec().adding)
+    if (page_kind().adding)
         add_player_from_pool(*team, pool(), row_slot(team_field), entry);
     else
         copy_pool_player_to_new_team(*team, pool(), team_field, entry);
@@ -320,15 +320,15 @@ int change_source(int button) {
     std::string wanted = own_universe_dir;
     if (location == UNIVERSE_SOURCE_HARD_DISK)
         wanted = directory;
-    else if (spec().pitchers && !spec().adding && system_record != nullptr)
+    else if (page_kind().pitchers && !page_kind().adding && system_record != nullptr)
         wanted = std::string(field_text(system_record->universe_directory));
     set_cursor_image(CURSOR_BUSY, 1);
     const bool loaded = load_source_universe(wanted);
-    const int left_out = loaded ? build_pool(spec().pitchers) : 0;
+    const int left_out = loaded ? build_pool(page_kind().pitchers) : 0;
     set_cursor_image(CURSOR_ARROW, 1);
     if (!loaded) show_message("THE SOURCE UNIVERSE", "CAN NOT BE READ.", "", 1);
     if (left_out > 0) tell_teams_left_out();
-    redraw_page(2, !spec().pitchers || spec().adding);
+    redraw_page(2, !page_kind().pitchers || page_kind().adding);
     return RESULT_STAY;
 }
 
@@ -340,7 +340,7 @@ int press_button(int field) {
         return RESULT_ACCEPT;
     }
     if (button == 2) return change_source(field);
-    if (spec().adding) {
+    if (page_kind().adding) {
         const TeamRecord* backup = pool_page_hooks.restore_copy != nullptr ? pool_page_hooks.restore_copy() : nullptr;
         if (backup != nullptr && current_team != nullptr) *current_team = *backup;
         redraw_page(1, false);
@@ -420,15 +420,15 @@ int menu_code_key(int code) {
     case KEY_F4: refresh_fields(); return RESULT_STAY;
     case KEY_F5: {
         int menu_code = RESULT_STAY;
-        if (print_current_screen_dialog(spec().screen, &menu_code) == 0) return menu_code;
+        if (print_current_screen_dialog(page_kind().screen, &menu_code) == 0) return menu_code;
         redraw_page(1, false);
         return RESULT_STAY;
     }
     case KEY_F6:
-        if (spec().adding && pool_page_hooks.switch_team != nullptr) return pool_page_hooks.switch_team();
+        if (page_kind().adding && pool_page_hooks.switch_team != nullptr) return pool_page_hooks.switch_team();
         return RESULT_STAY;
     case KEY_F10: {
-        const int result = show_help(spec().screen);
+        const int result = show_help(page_kind().screen);
         if (result == RESULT_STAY) redraw_after_help();
         return result;
     }
@@ -498,7 +498,7 @@ int run_add_pitchers_page() { return run_screen(SCREEN_ADD_PITCHERS); }
 
 void redraw_pool_page(int how) {
     // A change of universe released the pools.
-    if (build_pool(spec().pitchers) > 0) tell_teams_left_out();
+    if (build_pool(page_kind().pitchers) > 0) tell_teams_left_out();
     redraw_page(how, how == 2);
 }
 
