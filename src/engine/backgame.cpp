@@ -13,7 +13,6 @@
 #include "model/stload.h"
 #include "model/universe.h"
 #include "model/utility.h"
-#include "season/startnew.h"
 
 namespace vellamore {
 

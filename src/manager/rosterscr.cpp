@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/manager.h"
 #include "generic/drag.h"
 #include "generic/fields.h"
 #include "generic/font.h"
@@ -186,7 +187,6 @@ void redraw(int how) {
     rebuild_rows();
     redraw_season_screen(screen_number(), picture(), how, draw_roster_fields);
 }
-void redraw_after_help() { redraw(2); }
 
 void take_restore_copy() {
     copy_current_team(restore_copy);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/manager.h"
 #include "model/fixed_text.h"
 #include "model/universe.h"
 
