@@ -11,7 +11,6 @@
 #include "model/stload.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "season/yearend.h"
 
 namespace vellamore {
 

@@ -214,6 +214,14 @@ TeamRecord* cached_team(int slot) {
     return team_cache[slot].get();
 }
 
+int human_team_count() {
+    int count = 0;
+    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot)
+        if (const TeamRecord* team = cached_team(slot); team != nullptr && team->human_managed)
+            ++count;
+    return count;
+}
+
 void load_all_teams() {
     teams_modified = 0;
     free_all_teams();

@@ -181,6 +181,8 @@ extern TeamRecord* visiting_team;
 
 // The cached record of a slot, or null for an empty slot or one outside 0..59.
 TeamRecord* cached_team(int slot);
+// Cached teams that the user manages.
+int human_team_count();
 
 // Empties the cache, clears teams_modified and loads every team named in the two leagues'
 // team tables. A team whose file is missing, short or misnamed is logged ("cant load team")

@@ -70,14 +70,6 @@ void ask_retire_manually(bool& manual) {
 
 } // namespace
 
-int human_team_count() {
-    int count = 0;
-    for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot)
-        if (const TeamRecord* team = cached_team(slot); team != nullptr && team->human_managed)
-            ++count;
-    return count;
-}
-
 void close_team_year() {
     auto team = std::make_unique<TeamRecord>();
     for (int slot = 0; slot < TEAM_CACHE_SLOTS; ++slot) {

@@ -46,7 +46,4 @@ bool retire_player(TeamRecord& team, int slot);
 void delete_retired_list();
 void remove_player(TeamRecord& team, int slot);
 
-// Cached teams that the user manages.
-int human_team_count();
-
 } // namespace vellamore
