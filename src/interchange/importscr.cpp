@@ -43,7 +43,7 @@ constexpr int NO_ENTRY = -1;
 // Redraw modes: the fields over the picture as it is, over the background copy, or over the
 // picture loaded again.
 constexpr int REDRAW_FIELDS = 0;
-constexpr int REDRAW_FROM_BACKGROUND = 1;
+[[maybe_unused]] constexpr int REDRAW_FROM_BACKGROUND = 1;
 constexpr int REDRAW_RELOAD_PICTURE = 2;
 
 constexpr std::array<std::string_view, 4> label_texts = {"Vellamore", "Pastera", "Tallyhub.",

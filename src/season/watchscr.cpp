@@ -51,7 +51,6 @@ void draw_scores_bar() {
 constexpr int ROW_LEFT = 186;
 constexpr int ROW_WIDTH = 438;
 constexpr int ROW_BREAKS = 8;
-constexpr std::uint8_t CLINCHED_INK = 99;
 constexpr std::uint8_t DATE_INK = 17;
 constexpr std::uint8_t NAME_INK = 18;
 constexpr std::uint8_t HEADING_INK = 40;

@@ -36,7 +36,6 @@ namespace vellamore {
 
 namespace {
 
-constexpr int ADJUST_ROWS = 5;
 constexpr int MINUS_X = 530, PLUS_X = 559, BUTTON_TOP = 124, BUTTON_STEP = 24;
 constexpr int BUTTON_WIDTH = 26, BUTTON_HEIGHT = 13;
 constexpr int MINUS_FRAME = 15, PLUS_FRAME = 16, MINUS_PRESSED = 17, PLUS_PRESSED = 18;

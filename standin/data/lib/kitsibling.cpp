@@ -15,7 +15,6 @@ namespace vellamore {
 
 namespace {
 
-constexpr int SCREEN_PIXELS = 640 * 480;
 constexpr std::size_t SIDE_FILE_BYTES = 512;
 
 // A picture of bands in the colours of the interface ramps, shifted per park.

@@ -84,8 +84,6 @@ static_assert(KIT_POSITION_PLAYERS + KIT_PITCHERS == TEAM_PLAYER_SLOTS);
 // Scouting emphasis before normalising: SP, RP, CL, LF, CF, RF, C, 1B, 2B, 3B, SS.
 constexpr std::array<int, SCOUTING_POSITIONS> BASE_EMPHASIS = {18, 14, 5, 6, 7, 6, 10, 6, 8, 8, 12};
 
-constexpr std::uint8_t POSITION_DH = 9;
-
 void clear_kit_schedule(LeagueRecord& league) {
     for (ScheduleEntry& entry : league.schedule) {
         entry = ScheduleEntry{};
