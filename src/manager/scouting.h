@@ -3,16 +3,11 @@
 // stored on a team need not add up to 100; they are normalised where they are used.
 #pragma once
 
+#include "model/minors.h" // normalise_scouting_emphasis lives with the minors update, its other user
+
 namespace vellamore {
 
 struct TeamRecord;
-
-// Brings the team's 11 emphasis values to a sum of exactly 100: each becomes value x 100 / sum
-// (rounded down; a sum of 0 counts as 1), then single points chosen with random_below(11) are
-// added to values below 100 while the sum is short of 100, or taken from values above 0 while
-// it is over. An all-zero emphasis ends as 100 points spread at random. Changes only those 11
-// bytes.
-void normalise_scouting_emphasis(TeamRecord& team);
 
 // The emphasis of one computer team from the weaknesses of its roster: per category the
 // strength of its players (team_rating_value of their rating records; starters and relievers

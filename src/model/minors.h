@@ -68,4 +68,11 @@ void update_minors();
 // 8, 1, 2, 3, 4, 5). 16 when none is.
 int choose_scouting_position(const TeamRecord& team);
 
+// Brings the team's 11 emphasis values to a sum of exactly 100: each becomes value x 100 / sum
+// (rounded down; a sum of 0 counts as 1), then single points chosen with random_below(11) are
+// added to values below 100 while the sum is short of 100, or taken from values above 0 while
+// it is over. An all-zero emphasis ends as 100 points spread at random. Changes only those 11
+// bytes.
+void normalise_scouting_emphasis(TeamRecord& team);
+
 } // namespace vellamore
