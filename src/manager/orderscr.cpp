@@ -176,24 +176,9 @@ void redraw_rows() {
 
 void click_row(int field) {
     if (current_team == nullptr || order_drag_classes[static_cast<std::size_t>(field)] == DRAG_NONE) return;
-    if (pending == NO_FIELD) {
-        pending = static_cast<std::uint8_t>(field);
-        draw_field_highlighted(field);
-        present_screen();
-        return;
-    }
-    if (pending == field) {
-        pending = NO_FIELD;
-        draw_field(field);
-        present_screen();
-        return;
-    }
+    if (mark_row_click(pending, field)) return;
     if (exchange_batting_rows(*current_team, view, pending, field) == 0) {
-        // Two rows of the scrolled part: the mark moves.
-        draw_field(pending);
-        pending = static_cast<std::uint8_t>(field);
-        draw_field_highlighted(field);
-        present_screen();
+        move_row_mark(pending, field); // two rows of the scrolled part: the mark moves
         return;
     }
     teams_modified = 1;

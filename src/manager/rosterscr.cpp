@@ -213,23 +213,9 @@ void redraw_rows() {
 void click_row(int field) {
     if (row_slot(field) == TEAM_NO_PLAYER || current_team == nullptr) return;
     const int active_rows = pitchers_shown ? STAFF_ACTIVE_ROWS : ROSTER_ACTIVE_ROWS;
-    if (pending == NO_FIELD) {
-        pending = static_cast<std::uint8_t>(field);
-        draw_field_highlighted(field);
-        present_screen();
-        return;
-    }
-    if (pending == field) {
-        draw_field(field);
-        pending = NO_FIELD;
-        present_screen();
-        return;
-    }
+    if (mark_row_click(pending, field)) return;
     if ((pending < active_rows) == (field < active_rows)) {
-        draw_field(pending);
-        pending = static_cast<std::uint8_t>(field);
-        draw_field_highlighted(field);
-        present_screen();
+        move_row_mark(pending, field);
         return;
     }
     if (exchange_rows(*current_team, pitchers_shown, rows, pending, field)) teams_modified = 1;
@@ -346,6 +332,27 @@ int manager_screen_key(int code, const ManagerScreenKeys& keys) {
     }
     default: return code;
     }
+}
+
+bool mark_row_click(std::uint8_t& pending, int field) {
+    if (pending == NO_FIELD) {
+        pending = static_cast<std::uint8_t>(field);
+        draw_field_highlighted(field);
+    } else if (pending == field) {
+        pending = NO_FIELD;
+        draw_field(field);
+    } else {
+        return false;
+    }
+    present_screen();
+    return true;
+}
+
+void move_row_mark(std::uint8_t& pending, int field) {
+    draw_field(pending);
+    pending = static_cast<std::uint8_t>(field);
+    draw_field_highlighted(field);
+    present_screen();
 }
 
 int manager_press_event(int event, std::uint8_t pending, void (*click_row)(int), int (*other_press)()) {

@@ -34,6 +34,13 @@ struct ManagerScreenKeys {
 // F1 the player card, F2..F4 the statistics view (redrawn), F5 printing, F6 another team, F10
 // help; any other code is returned, RESULT_STAY for the keys handled.
 int manager_screen_key(int code, const ManagerScreenKeys& keys);
+// The first steps of a two-click exchange on a list screen: a click without a mark marks the
+// row, a click on the mark takes it off (both drawn); true when the click was one of these.
+// Otherwise it names a second row, which the caller exchanges with the mark or marks instead
+// (`move_row_mark`).
+bool mark_row_click(std::uint8_t& pending, int field);
+// The mark moved from its row to another (both drawn).
+void move_row_mark(std::uint8_t& pending, int field);
 // A press on a list screen: a drag from one row to another acts as a click on its source
 // (`click_row`) followed by the click on the drop row, returned as KEY_ENTER with
 // selected_field the drop row; a press on neither gives `other_press` a chance (a scroll bar),
